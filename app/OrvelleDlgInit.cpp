@@ -1,0 +1,300 @@
+// The main dialog's construction, start-up (OnInitDialog), data exchange, system menu and painting.
+#include "app/OrvelleDlg.h"
+
+#include "app/StartupPaths.h"
+#include "platform/ui/UiApp.h"
+#include "texts/TextTables.h"
+
+const ui::MsgMapEntry COrvelleDlg::kMessageEntries[] = {
+    ui::OnMessage<WM_SYSCOMMAND, &COrvelleDlg::OnSysCommand>(),
+    ui::OnMessage<WM_PAINT, &COrvelleDlg::OnPaint>(),
+    ui::OnMessage<WM_QUERYDRAGICON, &COrvelleDlg::OnQueryDragIcon>(),
+    ui::OnMessage<WM_TIMER, &COrvelleDlg::OnTimer>(),
+    ui::OnControlRange<&COrvelleDlg::OnSeriesCheck>(BN_CLICKED, IDC_SHOW_INDOOR, IDC_SHOW_DEWPOINT),
+    ui::OnControl<&COrvelleDlg::OnUpperSensorChanged>(CBN_SELCHANGE, IDC_UPPER_SENSOR),
+    ui::OnControl<&COrvelleDlg::OnLowerSensorChanged>(CBN_SELCHANGE, IDC_LOWER_SENSOR),
+    ui::OnCommand<&COrvelleDlg::OnAbout>(ID_HELP_ABOUT),
+    ui::OnRawMessage<WM_SET_CONTROL_TEXT, &COrvelleDlg::OnSetControlText>(),
+    ui::OnRawMessage<WM_HISTORY_DOWNLOAD_DONE, &COrvelleDlg::OnHistoryDownloadDone>(),
+};
+UI_IMPLEMENT_MESSAGE_MAP(COrvelleDlg, CDialog)
+
+COrvelleDlg::COrvelleDlg(CWnd* parent) : CDialog(IDD_ORVELLE_DIALOG, parent)
+{
+    m_recordSeenTime = 0;
+    m_hIcon = ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+}
+
+// The heap menu, the brush, the chart window object and Lumidor.dll stay until the process ends.
+COrvelleDlg::~COrvelleDlg() = default;
+
+void COrvelleDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, 1003, m_forecastPicture);
+    DDX_Control(dx, 1009, m_uvChart);
+    DDX_Control(dx, 1005, m_pressureChart);
+    DDX_Control(dx, 1010, m_windChart);
+    DDX_Control(dx, 1018, m_moonPicture);
+    DDX_Control(dx, 1002, m_seaLevelPressureText);
+    DDX_Control(dx, 1022, m_temperatureChart);
+    DDX_Control(dx, 1045, m_rainChart);
+    DDX_Control(dx, 1028, m_uvLevelPicture);
+    DDX_Control(dx, 1069, m_connectionPicture);
+    DDX_Control(dx, 1095, m_dateText);
+    DDX_Control(dx, 1096, m_weekdayText);
+    DDX_Control(dx, 1097, m_timeText);
+    for (int i = 0; i < 5; ++i)
+        DDX_Control(dx, 1104 + i, m_panelStatic[i]);
+    DDX_Control(dx, 1144, m_progressText);
+
+    DDX_Control(dx, 1000, m_pressureFrame);
+    DDX_Control(dx, 1007, m_uvFrame);
+    DDX_Control(dx, 1011, m_windFrame);
+    DDX_Control(dx, 1013, m_sunMoonFrame);
+    DDX_Control(dx, 1016, m_sunriseFrame);
+    DDX_Control(dx, 1017, m_moonFrame);
+    DDX_Control(dx, 1014, m_sunsetPicture);
+    DDX_Control(dx, 1015, m_sunrisePicture);
+    DDX_Control(dx, 1020, m_locationFrame);
+    DDX_Control(dx, 1023, m_sensorFrame);
+    DDX_Control(dx, 1024, m_rainFrame);
+    DDX_Control(dx, 1026, m_dateTimeFrame);
+    DDX_Control(dx, 1025, m_statusFrame);
+    DDX_Control(dx, 1027, m_localPressureText);
+    DDX_Control(dx, 1032, m_static1032);
+    DDX_Control(dx, 1033, m_static1033);
+    DDX_Control(dx, 1034, m_static1034);
+    DDX_Control(dx, 1046, m_static1046);
+    DDX_Control(dx, 1047, m_static1047);
+    DDX_Control(dx, 1050, m_pressureSeparator);
+    for (int i = 0; i < 9; ++i)
+        DDX_Control(dx, 1051 + i, m_uvTexts[i]);
+    DDX_Control(dx, 1019, m_static1019);
+    for (int i = 0; i < 9; ++i)
+        DDX_Control(dx, 1060 + i, m_sunMoonTexts[i]);
+    for (int i = 0; i < 9; ++i)
+        DDX_Control(dx, 1070 + i, m_sensorValueTexts[i]);
+    DDX_Control(dx, 1082, m_upperTempMinText);
+    for (int i = 0; i < 3; ++i)
+        DDX_Control(dx, 1079 + i, m_lowerMaxTexts[i]);
+    DDX_Control(dx, 1012, m_upperHumidityMinText);
+    for (int i = 0; i < 12; ++i)
+        DDX_Control(dx, 1083 + i, m_panelTexts[i]);
+    DDX_Control(dx, 1098, m_rainTotalStatic);
+    for (int i = 0; i < 3; ++i)
+        DDX_Control(dx, 1099 + i, m_rainTotalsTexts[i]);
+    for (int i = 0; i < 2; ++i)
+        DDX_Control(dx, 1102 + i, m_windSeparators[i]);
+    DDX_Control(dx, 1109, m_statusStatic);
+    DDX_Control(dx, 1140, m_rainResetText);
+
+    DDX_Control(dx, 1041, m_seriesChecks[0]);
+    DDX_Control(dx, 1042, m_seriesChecks[1]);
+    DDX_Control(dx, 1043, m_seriesChecks[2]);
+    for (int i = 0; i < 6; ++i)
+        DDX_Control(dx, 1035 + i, m_seriesChecks[3 + i]);
+    DDX_Control(dx, IDC_PROGRESS, m_progress);
+    DDX_Control(dx, IDC_UPPER_SENSOR, m_upperSensorCombo);
+    DDX_Control(dx, IDC_LOWER_SENSOR, m_lowerSensorCombo);
+}
+
+void COrvelleDlg::SetUpFolders()
+{
+    wchar_t modulePath[1024] = {};
+    DWORD length = ::GetModuleFileNameW(nullptr, modulePath, 1023);
+    std::wstring folder = (length > 0 && length < 1023) ? InstallFolderOf(std::wstring(modulePath, length)) : L"";
+    if (!folder.empty()) {
+        m_installFolder = folder;
+        m_dataFolder = CString(folder) + L"data\\";
+        m_imgFolder = CString(folder) + L"Img\\";
+        return;
+    }
+    // Without a module path: settings and record files go to "c:\", the data and image folders
+    // to the product folder under the program files folder.
+    m_installFolder = L"c:\\";
+    std::wstring product;
+    if (IsFolder(L"c:\\Program Files (x86)\\")) {
+        product = L"c:\\Program Files (x86)\\Brisvane\\";
+    } else {
+        if (!IsFolder(L"c:\\Program Files\\"))
+            ::CreateDirectoryW(L"c:\\Program Files\\", nullptr);
+        product = L"c:\\Program Files\\Brisvane\\";
+    }
+    if (!IsFolder(product))
+        ::CreateDirectoryW(product.c_str(), nullptr);
+    m_dataFolder = CString(product) + L"data\\";
+    m_imgFolder = CString(product) + L"Img\\";
+}
+
+BOOL COrvelleDlg::OnInitDialog()
+{
+    // 1. Controls bound (data exchange).
+    CDialog::OnInitDialog();
+    m_windowThreadId = ::GetCurrentThreadId();
+
+    // 2. The About item of the system menu.
+    if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+        CString about;
+        about.LoadString(IDS_ABOUTBOX);
+        if (!about.IsEmpty()) {
+            systemMenu->AppendMenu(MF_SEPARATOR);
+            systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about);
+        }
+    }
+
+    // 3. Icons.
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+
+    // 4. Background brush.
+    m_bigChartShown = 0;
+    m_bkBrush = ::CreateSolidBrush(MAIN_BACKGROUND_COLOUR);
+
+    // 5. The first menu, station commands greyed.
+    m_menu = new CMenu;
+    m_menu->LoadMenu(IDR_MENU_ENGLISH);
+    SetMenu(m_menu);
+    m_menusEnabled = 0;
+    EnableStationMenus(false);
+
+    // 6. Run state.
+    m_rainCounterAtReset = 0.0;
+    m_lastRainCounter = 0.0;
+    m_elemX.clear();
+    m_elemY.clear();
+    m_elemW.clear();
+    m_elemH.clear();
+    m_elemCaption.clear();
+    m_connected = 0;
+    m_stationMemoryBytes = 0;
+    m_uvHistoryCount = 0;
+    for (int& field : m_recordTime)
+        field = 0;
+    m_lastLunarPhase = -1;
+    m_pressureFactor = m_uvFactor = m_temperatureFactor = m_windFactor = m_rainFactor = 1.0;
+    g_historyRowCount = 0;
+    m_chosenCityIndex = -1;
+    m_clock24h = 1;
+
+    // 7.-9. Folders and the narrow paths.
+    SetUpFolders();
+    if (!IsFolder(m_dataFolder.str()))
+        ::CreateDirectoryW(m_dataFolder, nullptr);
+    CopyNarrowTruncated(m_dataFolder.str() + L"all_weather.csv", m_allWeatherPathA, PATH_BUFFER_BYTES);
+    CopyNarrowTruncated(m_dataFolder.str() + L"record_2min.csv", m_record2minPathA, PATH_BUFFER_BYTES);
+    if (!IsFolder(m_imgFolder.str()))
+        ::CreateDirectoryW(m_imgFolder, nullptr);
+    CopyNarrowTruncated(m_imgFolder.str(), m_imgFolderA, PATH_BUFFER_BYTES);
+
+    // 10. Lumidor.dll (optional) and the current folder.
+    m_hLumidor = ::LoadLibraryW((m_installFolder + L"Lumidor.dll").c_str());
+    ::SetCurrentDirectoryW(m_installFolder.c_str());
+
+    // 11. The last rain reset.
+    for (int& field : m_rainResetTime)
+        field = 0;
+    m_rainResetLoaded = LoadRainReset() ? 1 : 0;
+
+    // 12. Histories and current values cleared; the polling loop waits for the history download.
+    ClearHistories();
+    for (double& v : m_liveValue) v = 0;
+    for (double& v : m_channelTempMin) v = 0;
+    for (double& v : m_channelTempMax) v = 0;
+    for (double& v : m_channelHumidityMin) v = 0;
+    for (double& v : m_channelHumidityMax) v = 0;
+    for (double& v : m_windNow) v = 0;
+    for (double& v : m_rainNow) v = 0;
+    m_firstPollDone = 0;
+    m_forecastCode = 0;
+    m_forecastFlag = 0;
+    m_altitudeMetres = 0;
+    m_pressureOffset = 0;
+    for (unsigned char& shown : m_channelShown)
+        shown = 0;
+    m_locationText[0].Empty();
+    m_locationText[1].Empty();
+    m_downloading = 1;
+
+    // 13. Settings files.
+    LoadSettings();
+
+    // 14. Text views of the current language (the panel geometry follows with the layout).
+    PointCurrentLanguageViews(m_language);
+
+    // 15. Nothing laid out yet.
+    m_appliedUpperVariant = -1;
+    m_appliedLowerVariant = -1;
+    for (int& type : m_appliedChartType)
+        type = 0;
+
+    // 16. The menu of the language. Its station commands stay greyed until the first poll.
+    LoadLanguageMenu(m_language);
+    EnableStationMenus(false);
+
+    // 17. Window position and size.
+    MoveWindow(10, 10, 965, 735, TRUE);
+    Invalidate(TRUE);
+
+    // 19. The all-sensor chart window, hidden.
+    m_pAllChartDlg = new CShowAllChartDlg;
+    m_pAllChartDlg->m_pMainDlg = this;
+    m_pAllChartDlg->m_chartFolder = m_imgFolder;
+    if (m_pAllChartDlg->Create(this))
+        m_pAllChartDlg->MoveWindow(0, 0, 955, 610, TRUE);
+
+    // 20. Timers.
+    SetTimer(TIMER_CLOCK, 500);
+    SetTimer(TIMER_FORECAST_ICON, 5000);
+    SetTimer(TIMER_CONNECTION, 1000);
+    SetTimer(TIMER_POLL, 1000);
+    SetTimer(TIMER_AUTO_SAVE, 60000);
+
+    // 21. Download progress.
+    m_progress.SetRange(0, PROGRESS_RANGE);
+    m_progress.SetPos(0);
+
+    // 22. The six sensors in both combo boxes, and their names in the layout.
+    for (int i = 0; i < CHANNEL_COUNT; ++i) {
+        m_upperSensorCombo.AddString(m_channelName[i].c_str());
+        m_lowerSensorCombo.AddString(m_channelName[i].c_str());
+        if (m_elemCaption.size() > static_cast<std::size_t>(SENSOR_NAME_ELEMENT + i))
+            m_elemCaption[SENSOR_NAME_ELEMENT + i] = m_channelName[i];
+    }
+
+    // 23. Series check boxes and sensor choices, written back at once.
+    LoadInOutdoorSetting();
+    SaveInOutdoorSetting();
+    return TRUE;
+}
+
+void COrvelleDlg::OnSysCommand(UINT id, LPARAM lParam)
+{
+    if ((id & 0xFFF0) == IDM_ABOUTBOX)
+        OnAbout();
+    else
+        CDialog::OnSysCommand(id, lParam);
+}
+
+void COrvelleDlg::OnPaint()
+{
+    if (IsIconic()) {
+        CPaintDC dc(this);
+        SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+        CRect client;
+        GetClientRect(client);
+        int x = (client.Width() - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
+        int y = (client.Height() - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
+        dc.DrawIcon(x, y, m_hIcon);
+        return;
+    }
+    CDialog::OnPaint();
+}
+
+HCURSOR COrvelleDlg::OnQueryDragIcon()
+{
+    return static_cast<HCURSOR>(m_hIcon);
+}
+
+// The About box itself comes with the help and About commands.
+void COrvelleDlg::OnAbout() {}
