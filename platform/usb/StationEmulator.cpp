@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -21,6 +22,9 @@ constexpr int WRITE_FRAME_BYTES = 37;
 constexpr int SHORT_REPLY_DATA_BYTES = 20;
 constexpr double MAX_ADVANCE_MINUTES = 366.0 * 1440.0;   // one step of the clock seam
 constexpr unsigned long long CONTROL_FILE_CHECK_MS = 100;  // how often the control file is looked for
+// A low-speed HID station: 8 data bytes a report, one report each way every 10 ms.
+constexpr int REPORT_BYTES = 8;
+constexpr unsigned long long REPORT_INTERVAL_MS = 10;
 
 bool XorMatches(const unsigned char* data, int length) {
     unsigned char x = 0;
@@ -31,6 +35,20 @@ bool XorMatches(const unsigned char* data, int length) {
 uint32_t AddressOf(const unsigned char* frame) {
     return static_cast<uint32_t>(frame[1]) | static_cast<uint32_t>(frame[2]) << 8 | static_cast<uint32_t>(frame[3]) << 16;
 }
+
+// Milliseconds from the performance counter: finer than the tick count, which some systems step in 16 ms.
+unsigned long long LinkClockMs() {
+    static const long long frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f.QuadPart;
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<unsigned long long>(now.QuadPart / frequency * 1000 + now.QuadPart % frequency * 1000 / frequency);
+}
+
+unsigned long long ReportsFor(int bytes) { return static_cast<unsigned long long>((bytes + REPORT_BYTES - 1) / REPORT_BYTES); }
 
 StationTime PcLocalTime(double* seconds) {
     SYSTEMTIME st;
@@ -128,11 +146,21 @@ bool StationEmulator::Present() {
     return !unplugged_;
 }
 
-void StationEmulator::Queue(std::vector<unsigned char> bytes) {
-    Chunk c;
-    c.bytes = std::move(bytes);
-    c.availableAt = GetTickCount64() + (slow_.Take() ? slowMs_ : 0);
-    answers_.push_back(std::move(c));
+// An answer to the frame sent at sentAt: at once, or at real speed one report after the other behind
+// the answers still on their way.
+void StationEmulator::Queue(std::vector<unsigned char> bytes, unsigned long long sentAt) {
+    const unsigned long long ready = sentAt + (slow_.Take() ? slowMs_ : 0);
+    if (!realSpeed_) {
+        answers_.push_back(Chunk{std::move(bytes), ready});
+        return;
+    }
+    unsigned long long at = std::max(ready, answerPipeFreeAt_);
+    for (size_t offset = 0; offset < bytes.size(); offset += REPORT_BYTES) {
+        at += REPORT_INTERVAL_MS;
+        const size_t end = std::min(bytes.size(), offset + REPORT_BYTES);
+        answers_.push_back(Chunk{std::vector<unsigned char>(bytes.begin() + offset, bytes.begin() + end), at});
+    }
+    answerPipeFreeAt_ = at;
 }
 
 void StationEmulator::LogFrame(const unsigned char* data, int length) {
@@ -142,7 +170,7 @@ void StationEmulator::LogFrame(const unsigned char* data, int length) {
     fflush(log_);
 }
 
-void StationEmulator::AnswerRead(uint32_t address) {
+void StationEmulator::AnswerRead(uint32_t address, unsigned long long sentAt) {
     std::vector<unsigned char> reply(34);
     unsigned char* d = reply.data() + 1;
     if (address < IMAGE_BYTES) {
@@ -162,12 +190,12 @@ void StationEmulator::AnswerRead(uint32_t address) {
     reply[33] = sum;
     if (badChecksum_.Take()) reply[33] ^= 0x01;
     if (shortReply_.Take()) reply.resize(1 + SHORT_REPLY_DATA_BYTES);
-    Queue(std::move(reply));
+    Queue(std::move(reply), sentAt);
 }
 
-void StationEmulator::AnswerWrite(uint32_t address, const unsigned char* data) {
+void StationEmulator::AnswerWrite(uint32_t address, const unsigned char* data, unsigned long long sentAt) {
     if (ApplySettingsWrite(Memory(), address, data) && !demo_) WriteImageFile(path_, image_, fileHasLive_ ? &live_ : nullptr);
-    Queue({WRITE_ACK});
+    Queue({WRITE_ACK}, sentAt);
 }
 
 // Commands given with "after <n>" whose n frames have come apply before the next frame.
@@ -184,11 +212,23 @@ void StationEmulator::ApplyDeferredLocked() {
     for (const Deferred& d : due) ControlLocked(d.command);
 }
 
+// At real speed the call lasts as long as the frame's reports take to go out, as a HID write does.
 int StationEmulator::Write(const unsigned char* data, int length) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    PollControlFile();
-    CheckUnplug();
-    if (unplugged_ || !data || length <= 0) return 0;
+    unsigned long long sentAt = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        PollControlFile();
+        CheckUnplug();
+        if (unplugged_ || !data || length <= 0) return 0;
+        const unsigned long long now = LinkClockMs();
+        sentAt = realSpeed_ ? now + ReportsFor(length) * REPORT_INTERVAL_MS : now;
+        TakeFrameLocked(data, length, sentAt);
+    }
+    while (LinkClockMs() < sentAt) Sleep(static_cast<DWORD>(sentAt - LinkClockMs()));
+    return length;
+}
+
+void StationEmulator::TakeFrameLocked(const unsigned char* data, int length, unsigned long long sentAt) {
     ApplyDeferredLocked();
     for (Deferred& d : deferred_) --d.frames;
     ++frames_;
@@ -196,12 +236,11 @@ int StationEmulator::Write(const unsigned char* data, int length) {
     if (unplugAfter_ > 0) --unplugAfter_;
     const bool isRead = length == READ_FRAME_BYTES && data[0] == READ_COMMAND && XorMatches(data, length);
     const bool isWrite = length == WRITE_FRAME_BYTES && data[0] == WRITE_COMMAND && XorMatches(data, length);
-    if (!isRead && !isWrite) return length;   // the station ignores what it does not understand
-    unanswered_ = noReply_.Take();
-    if (unanswered_) return length;
-    if (isRead) AnswerRead(AddressOf(data));
-    else AnswerWrite(AddressOf(data), data + 4);
-    return length;
+    if (!isRead && !isWrite) return;   // the station ignores what it does not understand
+    unanswered_ = sentAt < silentUntil_ || noReply_.Take();
+    if (unanswered_) return;
+    if (isRead) AnswerRead(AddressOf(data), sentAt);
+    else AnswerWrite(AddressOf(data), data + 4, sentAt);
 }
 
 int StationEmulator::Read(unsigned char* buffer, int count) {
@@ -212,7 +251,7 @@ int StationEmulator::Read(unsigned char* buffer, int count) {
         CheckUnplug();
         if (unplugged_) return -1;
         if (!buffer || count <= 0) return 0;
-        const unsigned long long now = GetTickCount64();
+        const unsigned long long now = LinkClockMs();
         while (taken < count && !answers_.empty() && answers_.front().availableAt <= now) {
             Chunk& c = answers_.front();
             const int n = std::min<int>(count - taken, static_cast<int>(c.bytes.size()));
@@ -222,7 +261,7 @@ int StationEmulator::Read(unsigned char* buffer, int count) {
             if (c.bytes.empty()) answers_.pop_front();
         }
         CheckUnplug();
-        answerOnItsWay = taken == 0 && AnswerPendingLocked();
+        answerOnItsWay = AnswerPendingLocked(now, taken);
     }
     if (answerOnItsWay) PauseForTheDevice();
     return taken;
@@ -235,21 +274,25 @@ int StationEmulator::Waiting() {
         std::lock_guard<std::mutex> lock(mutex_);
         CheckUnplug();
         if (unplugged_) return -1;
-        const unsigned long long now = GetTickCount64();
+        const unsigned long long now = LinkClockMs();
         for (const Chunk& c : answers_) {
             if (c.availableAt > now) break;
             waiting += static_cast<int>(c.bytes.size());
         }
-        answerOnItsWay = waiting == 0 && AnswerPendingLocked();
+        answerOnItsWay = AnswerPendingLocked(now, waiting);
     }
     if (answerOnItsWay) PauseForTheDevice();
     return waiting;
 }
 
-// A slow answer is on its way, or the last request went unanswered (under the lock).
-bool StationEmulator::AnswerPendingLocked() const { return !answers_.empty() || unanswered_; }
+// A part of an answer is still on its way, or the last request went unanswered and nothing is
+// there (under the lock).
+bool StationEmulator::AnswerPendingLocked(unsigned long long now, int available) const {
+    if (available == 0 && unanswered_) return true;
+    return std::any_of(answers_.begin(), answers_.end(), [now](const Chunk& c) { return c.availableAt > now; });
+}
 
-// A slow answer is not there yet, or the last request goes unanswered: the call takes the time of
+// An answer is not all there yet, or the last request goes unanswered: the call takes the time of
 // one poll of a device's interrupt pipe, as a real one does, instead of coming back at once to a
 // caller that asks again at once.
 void StationEmulator::PauseForTheDevice() { Sleep(1); }
@@ -310,11 +353,25 @@ int StationEmulator::ControlLocked(const std::string& command) {
         deferred_.push_back(Deferred{n, rest});
         return 0;
     }
+    if (verb == "real-speed") {
+        in >> arg;
+        if (arg != "" && arg != "on" && arg != "off") return -1;
+        realSpeed_ = arg != "off";
+        return 0;
+    }
+    if (verb == "silent") {
+        const int ms = count(-2);
+        if (ms < 0) return -1;
+        silentUntil_ = LinkClockMs() + static_cast<unsigned long long>(ms);
+        return 0;
+    }
     if (verb == "unplug") { unplugged_ = true; return 0; }
     if (verb == "plug") { unplugged_ = false; unplugAfter_ = -1; return 0; }
     if (verb == "reset") {
         noReply_ = wrongMarker_ = shortReply_ = badChecksum_ = slow_ = Armed{};
         slowMs_ = 0;
+        realSpeed_ = false;
+        silentUntil_ = 0;
         unplugAfter_ = -1;
         deferred_.clear();
         unplugged_ = false;

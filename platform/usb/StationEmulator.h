@@ -38,7 +38,7 @@ private:
 
     struct Chunk {
         std::vector<unsigned char> bytes;
-        unsigned long long availableAt = 0;   // GetTickCount64 value
+        unsigned long long availableAt = 0;   // LinkClockMs value
     };
     // A fault or delay that applies to the next `remaining` frames; -1 = every frame, 0 = off.
     struct Armed {
@@ -53,11 +53,12 @@ private:
     stationimage::Image& Memory();
     void AdvanceClock();
     double NowMinutes() const;
-    bool AnswerPendingLocked() const;
+    bool AnswerPendingLocked(unsigned long long now, int available) const;
     void PauseForTheDevice();
-    void AnswerRead(uint32_t address);
-    void AnswerWrite(uint32_t address, const unsigned char* data);
-    void Queue(std::vector<unsigned char> bytes);
+    void TakeFrameLocked(const unsigned char* data, int length, unsigned long long sentAt);
+    void AnswerRead(uint32_t address, unsigned long long sentAt);
+    void AnswerWrite(uint32_t address, const unsigned char* data, unsigned long long sentAt);
+    void Queue(std::vector<unsigned char> bytes, unsigned long long sentAt);
     void LogFrame(const unsigned char* data, int length);
     void CheckUnplug();
     void ApplyDeferredLocked();
@@ -77,6 +78,9 @@ private:
     Armed noReply_, wrongMarker_, shortReply_, badChecksum_, slow_;
     bool unanswered_ = false;   // the last request frame was left without an answer
     unsigned slowMs_ = 0;
+    bool realSpeed_ = false;                   // frames and answers travel in paced 8-byte reports
+    unsigned long long answerPipeFreeAt_ = 0;  // LinkClockMs of the last answer report on its way
+    unsigned long long silentUntil_ = 0;       // LinkClockMs until which no frame is answered
     int unplugAfter_ = -1;       // frames still to receive before the device goes; -1 none
     struct Deferred {
         int frames;              // frames still to receive before the command applies

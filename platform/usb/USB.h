@@ -50,11 +50,17 @@
 //   "fault bad-checksum [n]"  read answers carry a checksum byte that is off by one bit
 //   "fault none"              clears the faults above; returns 0
 //   "slow <ms> [n]"           answers to the next n frames (all when n is left out) arrive <ms> later
+//   "real-speed [on|off]"     answers as a low-speed HID station does (on when left out): a frame goes
+//                             out in reports of 8 bytes, one every 10 ms, and USBWrite returns once
+//                             they are out; its answer comes back the same way behind the answers
+//                             still on their way (a block's request and answer take 60 ms)
+//   "silent <ms>"             frames that arrive in the next <ms> milliseconds get no answer (they
+//                             are still received and counted); later ones are answered again
 //   "unplug-after <n>"        the device is gone once n more frames have been received
 //   "after <n> <command>"     applies the command once n more frames have been received (before
 //                             the next one is answered): "after 2 fault bad-checksum 10"
 //   "unplug" / "plug"         the device is gone / back at once
-//   "reset"                   clears every fault, delay and unplugging
+//   "reset"                   clears every fault, delay, silence, real speed and unplugging
 //   "advance <minutes>"       moves the demo station's clock on by 0..527040 minutes (a leap year);
 //                             returns the number of records that fell due and were written
 //   "history-index"           returns the station's history index (the slot written next)

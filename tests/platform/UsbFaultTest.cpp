@@ -6,6 +6,13 @@ using namespace usbtest;
 
 namespace {
 
+double MsNow() {
+    LARGE_INTEGER frequency, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&now);
+    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
 class UsbFaults : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -99,6 +106,39 @@ TEST_F(UsbFaults, SlowReplyArrivesOnlyAfterTheDelay) {
     EXPECT_LT(GetTickCount64() - again, 300u);
 }
 
+TEST_F(UsbFaults, RealSpeedPacesTheReportsAndSilenceEndsInItsTime) {
+    ASSERT_EQ(0, USBEmulatorControl("real-speed"));
+    // A read request goes out in one report of 8 bytes and its 34-byte answer comes back in five; a
+    // write request in five and its acknowledgement in one: 10 ms a report.
+    for (const std::vector<unsigned char>& frame : {ReadFrame(0), WriteFrame(90, {1, 0, 0})}) {
+        const int length = static_cast<int>(frame.size());
+        const int answer = length == 5 ? 34 : 1;
+        const double start = MsNow();
+        ASSERT_EQ(length, USBWrite(handle_, frame.data(), length, 0));
+        EXPECT_GE(MsNow() - start, length == 5 ? 9.5 : 49.5) << "the request's reports take their time";
+        int waiting = -1, other = 0;
+        ASSERT_EQ(1, USBGetStatus(handle_, &waiting, &other));
+        EXPECT_LT(waiting, answer);
+        const std::vector<unsigned char> r = Collect(handle_, answer, 2000);
+        EXPECT_GE(MsNow() - start, 59.5);
+        EXPECT_EQ(static_cast<size_t>(answer), r.size());
+        if (answer == 34) {
+            EXPECT_TRUE(GoodAnswer(r));
+        }
+    }
+    // Frames in the silence get no answer; asked again until it answers, the first answer comes
+    // once the silence is over, alone.
+    ASSERT_EQ(0, USBEmulatorControl("real-speed off"));
+    ASSERT_EQ(0, USBEmulatorControl("silent 200"));
+    const double silentFrom = MsNow();
+    EXPECT_TRUE(Send(handle_, ReadFrame(0), 1, 50).empty());
+    std::vector<unsigned char> r;
+    while ((r = Send(handle_, ReadFrame(0), 1, 20)).empty() && MsNow() - silentFrom < 5000) {
+    }
+    EXPECT_GE(MsNow() - silentFrom, 199.0);
+    EXPECT_TRUE(GoodAnswer(r));
+}
+
 TEST_F(UsbFaults, UnpluggedAfterNCommands) {
     ASSERT_EQ(0, USBEmulatorControl("unplug-after 2"));
     EXPECT_EQ(1, USBCheck(handle_));
@@ -120,6 +160,8 @@ TEST_F(UsbFaults, UnpluggedAfterNCommands) {
 TEST_F(UsbFaults, UnplugNowAndResetClearsEverything) {
     ASSERT_EQ(0, USBEmulatorControl("fault bad-checksum"));
     ASSERT_EQ(0, USBEmulatorControl("slow 50"));
+    ASSERT_EQ(0, USBEmulatorControl("real-speed"));
+    ASSERT_EQ(0, USBEmulatorControl("silent 5000"));
     ASSERT_EQ(0, USBEmulatorControl("unplug"));
     EXPECT_EQ(0, USBCheck(handle_));
     ASSERT_EQ(0, USBEmulatorControl("reset"));
