@@ -200,8 +200,7 @@ public:
     int m_chosenCityIndex = -1;        // city of the last location upload; 0 or less: none
     unsigned char m_bigChartShown = 0;
     long long m_recordSeenTime = 0;    // seconds since 1970 when the last new record came in
-    int m_rainResetTime[5] = {};       // year, month, day, hour, minute of the last rain reset
-    double m_rainResetTimeChart = 0;   // the same as chart time
+    double m_rainResetTimeChart = 0;   // the last rain reset's time (m_rainResetTime) as chart time
     unsigned char m_rainResetLoaded = 0;
     unsigned char m_channelShown[SERIES_CHECK_COUNT] = {};  // states of 1041, 1042, 1043, 1035..1040
 

@@ -5,6 +5,7 @@
 
 #include "app/ValueTexts.h"
 #include "display/SkyPanel.h"
+#include "records/RainCounter.h"
 #include "records/StationMinMax.h"
 #include "station/DataDecode.h"
 #include "station/SystemKV318.h"
@@ -117,15 +118,14 @@ void COrvelleDlg::TakeCurrentForecastGustAndChill()
     m_currentWindChill = values::DisplayTemperature(m_readings.GetWindChill(), m_temperatureFactor);
 }
 
-// Rain since the last reset; a reading below the reset's counter leaves the text as it is.
+// Rain since the last reset.
 void COrvelleDlg::ShowRainSinceReset()
 {
     const double rain = m_readings.RainValue();
     if (IsMissing(rain))
         return;
-    const double sinceReset = (rain - m_rainCounterAtReset) * m_rainFactor;
-    if (sinceReset >= 0)
-        SetControlText(ID_RAIN_SINCE_RESET, values::RainText(sinceReset, m_rainFactor));
+    const double sinceReset = RainSince(m_rainCounterAtReset, rain) * m_rainFactor;
+    SetControlText(ID_RAIN_SINCE_RESET, values::RainText(sinceReset, m_rainFactor));
 }
 
 // The current UV value, and the exposure level of the newest UV sample as text and picture.

@@ -1,5 +1,6 @@
 #include "app/PollLoop.h"
 
+#include "records/RainCounter.h"
 #include "texts/TextTables.h"
 
 #include <algorithm>
@@ -222,9 +223,7 @@ bool ConvertDownloadedRain(const HistoryColumns& c, double now, bool resetLoaded
             }
             if (value == DISPLAY_MISSING)
                 continue;
-            const double d = value - *lastRainCounter;
-            if (d >= 0)
-                c.rain[row] = d;  // a drop (the counter restarted) keeps the row's own value
+            c.rain[row] = RainSince(*lastRainCounter, value);
             *lastRainCounter = value;
         }
         return false;

@@ -82,8 +82,8 @@ bool HasFirstPollColumns(const HistoryColumns& columns);
 void SeedPressureHistory(CMainRecords& records, double recordTime);
 
 // The downloaded rain column: with a rain reset loaded, each row within [resetTime, now] becomes its
-// increment over the previous counter (a counter drop keeps the row's own value), the counter
-// following the rows; rows outside that span become missing. Without a reset, the counters take
+// increment over the previous counter (RainSince: a counter that went back counts nothing), the
+// counter following the rows; rows outside that span become missing. Without a reset, the counters take
 // the newest present counter of the download (the current reading's counter when the download
 // has none), every row becomes missing, and the result is true: the caller starts the rain reset
 // (time and file).

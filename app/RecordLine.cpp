@@ -1,6 +1,7 @@
 #include "app/RecordLine.h"
 
 #include "records/MissingValue.h"
+#include "records/RainCounter.h"
 #include "records/ReadingsRecord.h"
 #include "records/RecordFileIndex.h"
 
@@ -37,7 +38,7 @@ std::wstring RecordPartOf(const std::wstring& recordLine, double rainAtResetMm)
         return std::wstring();
     std::wstring line = recordLine.substr(0, comma);
     line += L",";
-    line += OneDecimal(RainCountsToMm(counts) - rainAtResetMm);
+    line += OneDecimal(RainSince(rainAtResetMm, RainCountsToMm(counts)));
     line += L",";
     return line;
 }

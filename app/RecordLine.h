@@ -16,7 +16,7 @@ struct RecordLineSources {
 };
 
 // The line: everything before the latest record's last comma, ",", the rain since the reset (mm,
-// counter in mm - rainAtResetMm), ",,,", the three rain counters in mm ("," after the first
+// RainSince the counter stood at rainAtResetMm), ",,,", the three rain counters in mm ("," after the first
 // and third, ", " after the second; ", " for each one that is missing), the first extra value and
 // "," (", " when missing), the second extra value (nothing when missing).
 // Empty when the latest line has no comma or its rain counter is not a number: such a line is no

@@ -46,9 +46,10 @@ Series ValidSamples(const HistoryView& history)
     return series;
 }
 
-std::vector<double> BucketValues(const HistoryView& history, double end, int buckets, double length, BucketRule rule)
+std::vector<double> BucketValues(const HistoryView& history, double end, int buckets, double length, BucketRule rule,
+                                 double empty)
 {
-    std::vector<double> out(static_cast<size_t>(std::max(buckets, 0)), 0.0);
+    std::vector<double> out(static_cast<size_t>(std::max(buckets, 0)), empty);
     if (!history.times || !history.values || out.empty())
         return out;
     const int oldest = history.First();

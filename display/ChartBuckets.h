@@ -35,9 +35,12 @@ enum class BucketRule {
 };
 
 // `buckets` values, the last (newest) covering the times (end - length, end], each earlier one a
-// length further back. A bucket without samples is 0. Each bucket scans from the newest sample
-// not yet taken down to the oldest valid one; missing values are never taken.
-std::vector<double> BucketValues(const HistoryView& history, double end, int buckets, double length, BucketRule rule);
+// length further back. A bucket without samples is `empty`: 0 where 0 is a value (rain, UV, wind
+// speed), the charting library's no-value where it is none (pressure, direction), which draws no bar
+// and leaves the axis to the bars there are. Each bucket scans from the newest sample not yet taken
+// down to the oldest valid one; missing values are never taken.
+std::vector<double> BucketValues(const HistoryView& history, double end, int buckets, double length, BucketRule rule,
+                                 double empty = 0.0);
 
 // The highest speed per compass sector 0..15 (north first, clockwise) among the valid samples,
 // 0 where there is none. Directions are compass indexes; others are skipped.

@@ -129,7 +129,8 @@ bool DrawPressureBars(const ChartFrame& frame, const HistoryView& pressure, int 
 {
     auto chart = NewChart(frame);
     PressurePlot(*chart, frame);
-    std::vector<double> bars = BucketValues(pressure, NewestTime(pressure), HOURLY_BARS, HOUR_S, BucketRule::Mean);
+    std::vector<double> bars =
+        BucketValues(pressure, NewestTime(pressure), HOURLY_BARS, HOUR_S, BucketRule::Mean, Chart::NoValue);
     CylinderBars(chart->addBarLayer(DoubleArray(bars.data(), HOURLY_BARS), 0xFF0000), 3, 10);
     Labels labels(BarOffsetLabels(HOURLY_BARS, true));
     chart->xAxis()->setLabels(labels.Array());
@@ -222,7 +223,8 @@ bool DrawWindDirectionBars(const ChartFrame& frame, const HistoryView& direction
     WindPlot(*chart, frame);
     chart->addTitle(TitleText(TITLE_WIND_DIRECTION, language).c_str(), "bold", 8);
     const double end = NewestTime(directions);
-    std::vector<double> bars = BucketValues(directions, end, HOURLY_BARS, HOUR_S, BucketRule::NewestDirection);
+    std::vector<double> bars =
+        BucketValues(directions, end, HOURLY_BARS, HOUR_S, BucketRule::NewestDirection, Chart::NoValue);
     CylinderBars(chart->addBarLayer3(DoubleArray(bars.data(), HOURLY_BARS)), 2, 8);
     AxisLabelsArial(*chart, 7);
     Labels compass(CompassLabels(language));

@@ -1,6 +1,7 @@
 #include "records/MainRecords.h"
 
 #include "records/RecordFileIo.h"
+#include "records/RainCounter.h"
 #include "records/RecordTime.h"
 
 #include <algorithm>
@@ -173,19 +174,13 @@ void CMainRecords::AppendSensorSamples()
     }
 }
 
-// Rain since the previous reading, in millimetres, from the counter r. A counter below the
-// previous one wrapped at 65535 counts, unless the station reports a rain reset ("CLEAR") with
-// this reading: then the counter restarted from 0. A drop smaller than half a count is rounding.
+// Rain since the previous reading, in millimetres, from the counter r. When the station reports a
+// rain reset ("CLEAR") with this reading, a counter below the previous one restarted from 0.
 static double RainIncrement(double r, double lastCounter, bool cleared)
 {
-    double d = r - lastCounter;
-    if (d >= 0)
-        return d;
-    if (cleared)
+    if (cleared && r < lastCounter)
         return r;
-    if (d > -RAIN_MM_PER_COUNT / 2)
-        return 0;
-    return r + RAIN_WRAP_MM - lastCounter;
+    return RainSince(lastCounter, r);
 }
 
 void CMainRecords::AppendRainSample(bool newHour)

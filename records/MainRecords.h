@@ -95,6 +95,7 @@ public:
     unsigned char m_downloadFailureShown = 0;    // "Can't receive data!" was said for a failed download
     std::atomic<int> m_stationMemoryBytes{0};    // station memory size, -1 while it gives none
     double m_rainCounterAtReset = 0.0;     // rain counter (mm) kept at the last rain reset
+    int m_rainResetTime[5] = {};           // year, month, day, hour, minute of that reset; 0 for none
     double m_lastRainCounter = 0.0;        // rain counter (mm) at the previous reading
     double m_rainSinceHourlyRow = 0.0;     // rain (mm) taken in since the last hourly history row
     std::wstring m_lastRecordLine;

@@ -8,6 +8,7 @@
 // later by the polling loop can always be written.
 #pragma once
 #include "records/MissingValue.h"
+#include "records/RecordTime.h"
 
 #include <atomic>
 #include <memory>
@@ -89,6 +90,16 @@ struct HistoryRow {
                                      MISSING_VALUE, MISSING_VALUE, MISSING_VALUE};
 };
 
+// What the rain count of a staged record is taken against: a record after the last rain reset
+// carries the rain since the reset (the counter kept then); one whose time is not after the reset's
+// carries its counter as it is, as records were written before any reset was made. A base without
+// a reset time (year 0) takes every record as after it.
+struct RainBase {
+    RainBase(double counterMm = 0.0) : counter(counterMm) {}
+    double counter = 0.0;
+    RecordTime resetTime;
+};
+
 class ReadingsRecord {
 public:
     ReadingsRecord();            // allocates the columns and sets the empty state
@@ -154,15 +165,15 @@ public:
     // (declared by the record-file and dump-parsing code, in its own source files)
 
     // Appends one staged line per history row (oldest first) to the staging file, opened relative
-    // to the current directory ("tmpLastRec.txt") or at stagingPath. rainBase (mm) is subtracted
-    // from the rain counter. False, writing nothing, when the record holds no rows or the lines
+    // to the current directory ("tmpLastRec.txt") or at stagingPath, the rain counts taken against
+    // rainBase. False, writing nothing, when the record holds no rows or the lines
     // cannot all be appended (the file is then as it was: see AppendLines).
-    bool AppendLastRecords(double rainBase) const;
-    bool AppendLastRecords(double rainBase, const std::wstring& stagingPath) const;
+    bool AppendLastRecords(const RainBase& rainBase) const;
+    bool AppendLastRecords(const RainBase& rainBase, const std::wstring& stagingPath) const;
     // The staged lines of every history row (oldest first): what AppendLastRecords appends.
-    std::vector<std::string> LastRecordLines(double rainBase) const;
+    std::vector<std::string> LastRecordLines(const RainBase& rainBase) const;
     // The staged line of history row `row` (26 comma-terminated fields, no line end).
-    std::string BuildStagedLine(int row, double rainBase) const;
+    std::string BuildStagedLine(int row, const RainBase& rainBase) const;
 
     // ---- end of record files and dump parsing ---------------------------------------------
 

@@ -1,5 +1,6 @@
 // The staged lines of the downloaded history in "tmpLastRec.txt".
 #include "records/MissingValue.h"
+#include "records/RainCounter.h"
 #include "records/ReadingsRecord.h"
 #include "records/RecordFileIo.h"
 #include "records/RecordMerge.h"
@@ -29,7 +30,7 @@ void AppendValue(std::string& line, double value, const char* format = "%.2f,")
 
 } // namespace
 
-std::string ReadingsRecord::BuildStagedLine(int r, double rainBase) const
+std::string ReadingsRecord::BuildStagedLine(int r, const RainBase& rainBase) const
 {
     std::string line;
     if (r < 0 || r >= m_rowCount || r >= HISTORY_ROWS)
@@ -56,36 +57,40 @@ std::string ReadingsRecord::BuildStagedLine(int r, double rainBase) const
     AppendValue(line, m_windSpeedColumn[r]);
     AppendValue(line, m_windDirectionColumn[r], "%.0f,");
 
-    // Rain since the last reset; a row without a counter takes the previous row's. A counter below
-    // the base has wrapped: the wrap is added in millimetres.
+    // The rain count; a row without a counter takes the previous row's.
     double counter = m_rainColumn[r];
     if (!(counter > 0) && r > 0 && m_rainColumn[r - 1] > 0)
         counter = m_rainColumn[r - 1];
     if (counter > 0) {
-        double d = counter - rainBase;
-        if (d < 0)
-            d += RAIN_WRAP_MM;
-        AppendValue(line, d, "%.1f,");
+        const RecordTime& reset = rainBase.resetTime;
+        const bool afterReset =
+            reset.year == 0 ||
+            SecondsSinceYearOne(m_yearColumn[r], m_monthColumn[r], m_dayColumn[r], m_hourColumn[r], m_minuteColumn[r], 0) >
+                SecondsSinceYearOne(reset.year, reset.month, reset.day, reset.hour, reset.minute, 0);
+        AppendValue(line, afterReset ? RainSince(rainBase.counter, counter) : counter, "%.1f,");
     } else {
         line += ", ";
     }
     return line;
 }
 
-bool ReadingsRecord::AppendLastRecords(double rainBase) const { return AppendLastRecords(rainBase, STAGING_FILE_NAME); }
+bool ReadingsRecord::AppendLastRecords(const RainBase& rainBase) const
+{
+    return AppendLastRecords(rainBase, STAGING_FILE_NAME);
+}
 
-bool ReadingsRecord::AppendLastRecords(double rainBase, const std::wstring& stagingPath) const
+bool ReadingsRecord::AppendLastRecords(const RainBase& rainBase, const std::wstring& stagingPath) const
 {
     if (m_rowCount < 1)
         return false;
-    return AppendLines(stagingPath, ',', [this, rainBase](CBufferedWriter& out) {
+    return AppendLines(stagingPath, ',', [this, &rainBase](CBufferedWriter& out) {
         const int rows = m_rowCount < HISTORY_ROWS ? m_rowCount : HISTORY_ROWS;
         for (int r = 0; r < rows; ++r)
             out.WriteLine(BuildStagedLine(r, rainBase));
     });
 }
 
-std::vector<std::string> ReadingsRecord::LastRecordLines(double rainBase) const
+std::vector<std::string> ReadingsRecord::LastRecordLines(const RainBase& rainBase) const
 {
     std::vector<std::string> lines;
     const int rows = m_rowCount < HISTORY_ROWS ? m_rowCount : HISTORY_ROWS;

@@ -9,6 +9,9 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 constexpr int RAIN_BASE_COUNTS = 1500;
+// The instant the demo's rain counter counts from (RAIN_BASE_COUNTS then), the same at every start
+// (a clock set before it counts from 60 days before the clock).
+constexpr StationTime DEMO_RAIN_ORIGIN{2024, 1, 1, 0, 0, 0};
 
 uint64_t Mix(uint64_t x) {
     x += 0x9E3779B97F4A7C15ULL;
@@ -48,7 +51,14 @@ int RainRate(int64_t hour) {
 
 }  // namespace
 
-DemoWeather::DemoWeather(int64_t rainOriginMinutes) : rainOrigin_(rainOriginMinutes) {}
+DemoWeather::DemoWeather(int64_t rainOriginMinutes, int64_t countedToMinutes)
+    : countedTo_(static_cast<double>(rainOriginMinutes)), countedRain_(0) {
+    const int64_t hour = countedToMinutes - ((countedToMinutes % 60) + 60) % 60;
+    if (hour > rainOriginMinutes) {
+        countedRain_ = RainSince(countedTo_, static_cast<double>(hour));
+        countedTo_ = static_cast<double>(hour);
+    }
+}
 
 double DemoWeather::OutdoorTemperature(double t) const {
     const double day = t / 1440.0;
@@ -86,8 +96,9 @@ double DemoWeather::RainSince(double from, double to) const {
 }
 
 int DemoWeather::RainCounter(double t) const {
-    const double counts = RAIN_BASE_COUNTS + RainSince(static_cast<double>(rainOrigin_), t);
-    return static_cast<int>(static_cast<int64_t>(std::floor(counts)) % 65536);
+    const double counts =
+        RAIN_BASE_COUNTS + countedRain_ + (t >= countedTo_ ? RainSince(countedTo_, t) : -RainSince(t, countedTo_));
+    return static_cast<int>((static_cast<int64_t>(std::floor(counts)) % 65536 + 65536) % 65536);
 }
 
 WeatherReading DemoWeather::At(double t) const {
@@ -161,7 +172,8 @@ Reading Stored(const Reading& r, double step) {
 }  // namespace
 
 DemoStation::DemoStation(const StationTime& now)
-    : weather_(ToMinutes(now) - 60 * 1440), image_(MakeEmptyImage()) {
+    : weather_(std::min(ToMinutes(DEMO_RAIN_ORIGIN), ToMinutes(now) - 60 * 1440), ToMinutes(now) - 60 * 1440),
+      image_(MakeEmptyImage()) {
     const int64_t nowMinutes = ToMinutes(now);
     clock_ = static_cast<double>(nowMinutes);
     const int slots = SlotCountOfSizeCode(DEMO_SIZE_CODE);

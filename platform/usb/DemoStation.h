@@ -9,7 +9,8 @@
 // DemoStation keeps a 128 KB memory image built from that model: settings (location, alarms,
 // altitude, clock), extremes consistent with the history, the pressure history, the record years and
 // a full history ring (3442 records at 5 minutes, about 12 days, wrapped at a fixed slot) ending at
-// the station's clock. AdvanceTo() moves its clock on and writes one new record into the ring at every
+// the station's clock. Its rain counter counts from a fixed instant, as a real station's does, so it
+// keeps growing from one start to the next. AdvanceTo() moves its clock on and writes one new record into the ring at every
 // record interval (the history index advancing and wrapping), keeping every checksum group valid.
 #pragma once
 
@@ -21,8 +22,9 @@ namespace stationimage {
 
 class DemoWeather {
 public:
-    // rainOrigin: the instant from which the rain counter counts (counter = base there).
-    explicit DemoWeather(int64_t rainOriginMinutes);
+    // rainOrigin: the instant from which the rain counter counts (counter = base there). The rain up
+    // to `countedTo` (minutes) is counted once here, so that instants near it are answered quickly.
+    explicit DemoWeather(int64_t rainOriginMinutes, int64_t countedToMinutes = 0);
     // The readings at an instant (minutes, fractional for the live block); time stamp filled in.
     WeatherReading At(double minutes) const;
     double OutdoorTemperature(double minutes) const;
@@ -32,7 +34,8 @@ public:
 
 private:
     double RainSince(double fromMinutes, double toMinutes) const;
-    int64_t rainOrigin_;
+    double countedTo_;      // a whole hour at or after the origin
+    double countedRain_;    // counts from the origin to countedTo_
 };
 
 class DemoStation {

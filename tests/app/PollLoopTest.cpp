@@ -299,7 +299,7 @@ TEST(PollFirstPoll, RainSinceTheResetBecomesIncrements)
     EXPECT_DOUBLE_EQ(h.rain[0], DISPLAY_MISSING);  // before the reset
     EXPECT_DOUBLE_EQ(h.rain[1], 1.0);              // 12 - 11
     EXPECT_DOUBLE_EQ(h.rain[2], 0.5);
-    EXPECT_DOUBLE_EQ(h.rain[3], 3.0);              // counter drop: its own value, no wrap
+    EXPECT_DOUBLE_EQ(h.rain[3], 0.0);              // the counter went back: no rain, no wrap
     EXPECT_DOUBLE_EQ(h.rain[4], DISPLAY_MISSING);
     EXPECT_DOUBLE_EQ(h.rain[5], DISPLAY_MISSING);  // after the record time
     EXPECT_DOUBLE_EQ(last, 3.0);

@@ -35,7 +35,11 @@ TEST(MainCharts, PressureBarsAskForHourlyCylindersAndWriteTheirFile)
     const std::string log = Recorded([&] { return DrawPressureBars(frame, pressure.View(), LANGUAGE_ENGLISH); });
     EXPECT_TRUE(Has(log, "XYChart(230,150,0xECE9D8,0xFF000000,0)"));
     EXPECT_TRUE(Has(log, "setPlotArea(33,25,185,100,0xDDDDFF,0xFFFFFF,0xFFFFFF,0xFF000000,0xFF000000)"));
-    EXPECT_TRUE(Has(log, "addBarLayer([25|0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1011],0xFF0000,\"\")")) << log;
+    // An hour without a sample draws no bar (0 hPa is no pressure): the axis is left to the bars there are.
+    std::string bars = "addBarLayer([25|";
+    for (int hour = 0; hour < 24; ++hour)
+        bars += "1.7e+308,";
+    EXPECT_TRUE(Has(log, bars + "1011],0xFF0000,\"\")")) << log;
     EXPECT_TRUE(Has(log, "BarLayer.setBarWidth(10,-1)"));
     EXPECT_TRUE(Has(log, "BarLayer.setBarShape(7,-1,-1)"));
     EXPECT_NE(log.find("Axis.setLabels([25|\" -24\",\" \",\" -22\","), std::string::npos);
@@ -96,6 +100,9 @@ TEST(MainCharts, WindChartsUseTheCompassLabelsOfTheLanguage)
     log = Recorded([&] { return DrawWindDirectionLine(Frame("WindSpeedDir.bmp"), directionView, LANGUAGE_DUTCH); });
     EXPECT_TRUE(Has(log, "addLineLayer([2|2,2],-1,\"\")"));
     EXPECT_NE(log.find("\"ZZO\""), std::string::npos);
+    // Nor is an hour without a sample a bar pointing north.
+    log = Recorded([&] { return DrawWindDirectionBars(Frame("WindSpeedDir.bmp"), directionView, 0); });
+    EXPECT_NE(log.find("addBarLayer3([25|1.7e+308,"), std::string::npos) << log;
 }
 
 TEST(MainCharts, TemperatureChartDrawsTheSelectedLinesInTheirStyles)

@@ -238,6 +238,15 @@ TEST(DemoStation, SameInstantGivesTheSameReadings) {
     EXPECT_GT(a.Uv(t), 0.0);
     EXPECT_EQ(0.0, a.Uv(t + 11 * 60));   // midnight
     EXPECT_GE(a.RainCounter(t + 600), a.RainCounter(t));
+
+    // Started ten days apart, the demo station's counter reads the same at the same record: it grows
+    // from one start to the next, as a real station's does.
+    const StationTime start{2025, 3, 10, 12, 0, 0};
+    const DemoStation first(start), later(FromMinutes(ToMinutes(start) + 10 * 1440));
+    const int slots = SlotCountOfSizeCode(SIZE_CODE_128K), newest = DemoStation::DEMO_NEWEST_SLOT;
+    const int back = static_cast<int>((later.LastRecordMinutes() - first.LastRecordMinutes()) / 5);
+    auto rainAt = [](const DemoStation& d, int slot) { const uint8_t* r = &d.GetImage()[SlotAddress(slot)]; return r[35] | r[36] << 8; };
+    EXPECT_EQ(rainAt(first, newest), rainAt(later, (newest - back + slots) % slots));
 }
 
 }  // namespace

@@ -199,6 +199,10 @@ TEST(RollingHistories, RainCounterWrapAndClear)
     EXPECT_NEAR(m->m_rainHistoryValues[359], RainCountsToMm(4) + RainCountsToMm(4), 1e-9);
     EXPECT_NEAR(m->m_rainHistoryValues[359], RainCountsToMm(3) + RAIN_WRAP_MM - RainCountsToMm(65534) +
                                                  RainCountsToMm(4), 1e-9);
+    // A counter that went back without standing near its top counts no rain, and no wrap.
+    const double wrapped = m->m_rainHistoryValues[359];
+    Feed(*m, At(10, 23, 2));
+    EXPECT_NEAR(m->m_rainHistoryValues[359], wrapped, 1e-9);
 
     // A reset of the station's rain total ("CLEAR") restarts the counter: not a wrap.
     ScriptedReading cleared = At(10, 24, 1);

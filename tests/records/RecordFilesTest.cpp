@@ -593,11 +593,20 @@ TEST(CustomRebuildTest, HeaderOnlyBaseAndMissingOrHeldBase)
 
 // ---- staging ---------------------------------------------------------------------------------------
 
-TEST_F(RecordFilesTest, StagedRainWrapsInMillimetresAndEmptyRecordWritesNothing)
+TEST_F(RecordFilesTest, StagedRainIsTheSameAtEveryMergeAndEmptyRecordWritesNothing)
 {
-    // A counter below the base has wrapped: 5.0 - 12.0 + 65535 counts in mm (46226.750625) = 46219.8.
+    // The record (10:10) after the reset: a counter below the reset's that did not come round its top
+    // has no rain since it; one that stood near the top counts the wrap (5.0 + 46226.750625 - 46200).
+    RainBase base(12.0);
+    base.resetTime = RecordTime{2014, 1, 18, 10, 5};
     record->m_rainColumn[0] = 5.0;
-    EXPECT_NE(record->BuildStagedLine(0, 12.0).find(",46219.8,"), std::string::npos);
+    auto rainField = [&] { const std::string line = record->BuildStagedLine(0, base); return line.substr(line.rfind(",9,")); };
+    EXPECT_EQ(rainField(), ",9,0.0,");
+    base.counter = 46200.0;
+    EXPECT_EQ(rainField(), ",9,31.8,");
+    // Not after the reset: its counter, as the start before the reset wrote it.
+    base.resetTime.minute = 10;
+    EXPECT_EQ(rainField(), ",9,5.0,");
     // The first row without a rain value has no previous row to stand in: missing.
     record->m_rainColumn[0] = DISPLAY_MISSING;
     const std::string first = record->BuildStagedLine(0, 12.0);
