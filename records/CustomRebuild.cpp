@@ -25,34 +25,31 @@ bool WriteConvertedLines(std::FILE* source, std::FILE* target, char separator, c
     index.Start(header);
     CBufferedWriter out(target);
     out.WriteLine(header);
-    CLineReader reader(source);
-    std::string line;
+    // Only records are converted: the base file's header row, and a line that is no record (damage
+    // from outside), never go into the custom file.
+    CRecordLineReader reader(source, separator, false);
+    CRecordLineReader::Line line;
     std::string converted;
-    bool complete = false;
-    long long bytes = 0;
+    long long reported = 0;
     int sinceProgress = 0;
-    RecordTime time;
-    while (reader.Next(line, &complete) && (complete || TakeLastLine(line, separator))) {
-        bytes += static_cast<long long>(line.size()) + 2;
-        // Only records are converted: the base file's header row, and a line that is no record (damage
-        // from outside), never go into the custom file.
-        if (!RecordTimeOfLine(line, separator, &time))
+    while (reader.Next(&line)) {
+        if (line.kind != CRecordLineReader::Kind::Record)
             continue;
         converted.clear();
         CRecordValuesDigest values;  // the custom file's records hold the converted values
-        AppendLineForDisplay(converted, line, separator, separator, units, &values);
+        AppendLineForDisplay(converted, line.text, separator, separator, units, &values);
         out.WriteLine(converted);
-        index.Add(RecordKey(time), values.Value());
+        index.Add(RecordKey(line.time), values.Value());
         if (control != nullptr && ++sinceProgress == PROGRESS_EVERY_LINES) {
             sinceProgress = 0;
-            control->bytesDone += bytes;
-            bytes = 0;
+            control->bytesDone += reader.CompleteBytes() - reported;
+            reported = reader.CompleteBytes();
             if (control->stop)
                 return false;
         }
     }
     if (control != nullptr)
-        control->bytesDone += bytes;
+        control->bytesDone += reader.CompleteBytes() - reported;
     return !reader.Failed() && out.Flush();
 }
 

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -110,9 +111,24 @@ std::int64_t HundredthsOf(std::string_view field)
     return std::llround(value * 100.0);
 }
 
+// Spaces and tabs: what may stand at a line's end, beyond what the program writes there, without
+// making it another line.
+bool IsBlankText(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
+std::string_view WithoutTrailingBlanks(std::string_view text)
+{
+    const size_t last = text.find_last_not_of(" \t");
+    return text.substr(0, last == std::string_view::npos ? 0 : last + 1);
+}
+
 // The time of a record line, and the digest of its readings when asked: six plain numbers of a real
 // date and time, reading fields after them, and the closed fields of one of the two shapes of line.
-bool ReadRecordLine(std::string_view line, char separator, RecordTime* time, CRecordValuesDigest* digest)
+// Whitespace at the line's end is no part of the record: blanks and tabs after its last field, in a
+// tab file also empty fields after the shape's last one. *ownLength receives the length of the line
+// without them (a single blank after the last separator, which the program writes after a missing
+// last value, is kept).
+bool ReadRecordLine(std::string_view line, char separator, RecordTime* time, CRecordValuesDigest* digest,
+                    size_t* ownLength)
 {
     int fields[COLUMN_MINUTE + 1] = {};
     size_t start = 0;
@@ -122,26 +138,46 @@ bool ReadRecordLine(std::string_view line, char separator, RecordTime* time, CRe
             return false;
         start = end + 1;
     }
+    const bool tabSeparated = separator == '\t';
     int closed = COLUMN_MINUTE + 1;
+    int filled = closed;  // closed fields up to the last one that is not empty or blank
+    size_t afterShape[POLLED_LINE_CLOSED_FIELDS + 2] = {};
     for (size_t end = line.find(separator, start); end != std::string_view::npos;
          start = end + 1, end = line.find(separator, start), ++closed) {
         const std::string_view field = line.substr(start, end - start);
-        if (closed > POLLED_LINE_CLOSED_FIELDS || !IsReadingField(field))
+        const bool blank = IsBlankText(field);
+        if (closed > POLLED_LINE_CLOSED_FIELDS ? !(tabSeparated && blank) : !IsReadingField(field))
             return false;
+        if (!blank)
+            filled = closed + 1;
         if (digest != nullptr && closed < RECORD_LINE_MIN_FIELDS && CRecordValuesDigest::Counts(closed))
             digest->AddField(field);
+        if (closed + 1 < static_cast<int>(sizeof afterShape / sizeof afterShape[0]))
+            afterShape[closed + 1] = end + 1;
     }
     // What follows the last separator: nothing or blanks, or the last field of a polled line.
-    const std::string_view rest = line.substr(start);
-    const bool restBlank = rest.find_first_not_of(' ') == std::string_view::npos;
-    const bool shaped = (closed == DOWNLOADED_LINE_FIELDS && restBlank) ||
-                        (closed == POLLED_LINE_CLOSED_FIELDS && IsReadingField(rest)) ||
-                        (closed == POLLED_LINE_CLOSED_FIELDS + 1 && restBlank);
+    const std::string_view rest = WithoutTrailingBlanks(line.substr(start));
+    int shape = 0;
+    if (!rest.empty()) {
+        if (closed == POLLED_LINE_CLOSED_FIELDS && IsReadingField(rest))
+            shape = closed;
+    } else if (closed == DOWNLOADED_LINE_FIELDS || closed == POLLED_LINE_CLOSED_FIELDS ||
+               closed == POLLED_LINE_CLOSED_FIELDS + 1) {
+        shape = closed;
+    } else if (tabSeparated && closed > DOWNLOADED_LINE_FIELDS && filled <= DOWNLOADED_LINE_FIELDS) {
+        shape = DOWNLOADED_LINE_FIELDS;
+    } else if (tabSeparated && closed > POLLED_LINE_CLOSED_FIELDS + 1 && filled <= POLLED_LINE_CLOSED_FIELDS + 1) {
+        shape = POLLED_LINE_CLOSED_FIELDS + 1;
+    }
     const RecordTime t{fields[COLUMN_YEAR], fields[COLUMN_MONTH], fields[COLUMN_DAY], fields[COLUMN_HOUR],
                        fields[COLUMN_MINUTE]};
-    if (!shaped || fields[COLUMN_WEEKDAY] > 7 || !IsRealRecordTime(t))
+    if (shape == 0 || fields[COLUMN_WEEKDAY] > 7 || !IsRealRecordTime(t))
         return false;
     *time = t;
+    if (ownLength != nullptr) {
+        const size_t end = rest.empty() ? afterShape[shape] : start + rest.size();
+        *ownLength = end + (rest.empty() && end < line.size() && line[end] == ' ' ? 1 : 0);
+    }
     return true;
 }
 
@@ -166,13 +202,13 @@ std::uint32_t CRecordValuesDigest::Value() const
 
 bool RecordTimeOfLine(std::string_view line, char separator, RecordTime* time)
 {
-    return ReadRecordLine(line, separator, time, nullptr);
+    return ReadRecordLine(line, separator, time, nullptr, nullptr);
 }
 
 bool RecordOfLine(std::string_view line, char separator, RecordTime* time, std::uint32_t* values)
 {
     CRecordValuesDigest digest;
-    if (!ReadRecordLine(line, separator, time, &digest))
+    if (!ReadRecordLine(line, separator, time, &digest, nullptr))
         return false;
     *values = digest.Value();
     return true;
@@ -186,12 +222,58 @@ bool IsWholeRecordLine(std::string_view line, char separator)
 
 bool IsHeaderRow(std::string_view line, char separator)
 {
+    line = WithoutTrailingBlanks(line);
     if (line.size() < 5 || line.compare(0, 4, "Year") != 0 || line[4] != separator)
         return false;
     for (char c : line)
         if ((static_cast<unsigned char>(c) < 0x20 && c != separator) || static_cast<unsigned char>(c) >= 0x7F)
             return false;
     return true;
+}
+
+std::string HeaderRowInOwnForm(std::string_view line, char separator)
+{
+    std::string row(WithoutTrailingBlanks(line));
+    if (row.empty() || row.back() != separator)
+        row += separator;
+    return row;
+}
+
+CRecordLineReader::CRecordLineReader(std::FILE* file, char separator, bool values, size_t bufferSize)
+    : m_lines(file, bufferSize), m_separator(separator), m_values(values)
+{
+}
+
+bool CRecordLineReader::Next(Line* out)
+{
+    std::string_view line;
+    bool complete = false;
+    while (m_lines.Next(&line, &complete)) {
+        if (IsBlankText(line)) {
+            m_ownForm = m_ownForm && !complete;
+            continue;
+        }
+        if (!complete && !IsWholeRecordLine(line, m_separator))
+            continue;  // part of a line broken off
+        const bool first = std::exchange(m_first, false);
+        CRecordValuesDigest digest;
+        size_t own = 0;
+        if (ReadRecordLine(line, m_separator, &out->time, m_values ? &digest : nullptr, &own)) {
+            out->kind = Kind::Record;
+            out->values = m_values ? digest.Value() : 0;
+            out->text = line.substr(0, own);
+        } else if (first && IsHeaderRow(line, m_separator)) {
+            m_header = HeaderRowInOwnForm(line, m_separator);
+            out->kind = Kind::Header;
+            out->text = m_header;
+        } else {
+            out->kind = Kind::Damaged;
+            out->text = line;
+        }
+        m_ownForm = m_ownForm && out->text.size() == line.size();
+        return true;
+    }
+    return false;
 }
 
 FileState StateOfFile(const std::wstring& path)
@@ -276,10 +358,16 @@ void CRecordFileIndex::Start(const std::string& headerRow)
     m_recordCount = 0;
     m_damagedLines = 0;
     m_headerRow = headerRow;
-    m_haveHeader = true;
+    m_ownForm = true;
     m_completeBytes = 0;
     m_state = FileState();
     m_valid = false;
+}
+
+void CRecordFileIndex::NoteRewrittenInOwnForm(const FileState& state)
+{
+    NoteWritten(state, state.size);
+    m_ownForm = true;
 }
 
 void CRecordFileIndex::NoteWritten(const FileState& state, long long completeBytes)
@@ -289,26 +377,9 @@ void CRecordFileIndex::NoteWritten(const FileState& state, long long completeByt
     m_valid = state.size >= 0;
 }
 
-void CRecordFileIndex::TakeLine(std::string_view line, char separator)
-{
-    // The first line is the header row; a file that lost its header still has its records known.
-    const bool first = !m_haveHeader;
-    if (first) {
-        m_haveHeader = true;
-        m_headerRow.assign(line.data(), line.size());
-    }
-    RecordTime time;
-    std::uint32_t values = 0;
-    if (RecordOfLine(line, separator, &time, &values))
-        Add(RecordKey(time), values);
-    else if (!line.empty() && !(first && IsHeaderRow(line, separator)))
-        ++m_damagedLines;
-}
-
 bool CRecordFileIndex::Build(const std::wstring& path, char separator)
 {
     Start(std::string());
-    m_haveHeader = false;
     const FileState before = StateOfFile(path);
     if (before.size < 0) {
         // No such file (or nothing that can be asked about it): only a missing one is described.
@@ -321,46 +392,22 @@ bool CRecordFileIndex::Build(const std::wstring& path, char separator)
     UniqueFile file = OpenFile(path, L"rb");
     if (!file)
         return false;
-
-    // Records are read from lines that end at LF or at a CR alone (the CR of a CR LF is part of the
-    // line end); the complete lines end at the last LF.
-    std::vector<char> buffer(1 << 20);
-    std::string carry;
-    long long offset = 0;
-    long long lineEnd = 0;
-    size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0) {
-        const char* data = buffer.data();
-        size_t start = 0;
-        for (size_t i = 0; i < got; ++i) {
-            const char c = data[i];
-            if (c != '\n' && c != '\r')
-                continue;
-            if (carry.empty()) {
-                TakeLine(std::string_view(data + start, i - start), separator);
-            } else {
-                carry.append(data + start, i - start);
-                TakeLine(carry, separator);
-                carry.clear();
-            }
-            if (c == '\r' && i + 1 < got && data[i + 1] == '\n')
-                ++i;
-            start = i + 1;
-            if (data[i] == '\n')
-                lineEnd = offset + static_cast<long long>(i) + 1;
-        }
-        carry.append(data + start, got - start);
-        offset += static_cast<long long>(got);
+    CRecordLineReader reader(file.get(), separator, true, 1 << 20);
+    CRecordLineReader::Line line;
+    bool first = true;
+    while (reader.Next(&line)) {
+        // The first line is the header row; a file that lost its header still has its records known.
+        if (std::exchange(first, false))
+            m_headerRow.assign(line.text.data(), line.text.size());
+        if (line.kind == CRecordLineReader::Kind::Record)
+            Add(RecordKey(line.time), line.values);
+        else if (line.kind == CRecordLineReader::Kind::Damaged)
+            ++m_damagedLines;
     }
-    if (std::ferror(file.get()))
+    if (reader.Failed())
         return false;
-    // A whole record line that only lacks its line end is one of the file's records (the mending
-    // of the last line gives it its line end); anything else after the last line end is not.
-    if (!carry.empty() && IsWholeRecordLine(carry, separator))
-        TakeLine(carry, separator);
-    // A CR LF split between two reads leaves a lone LF at the start of the next one: an empty line,
-    // which no record line is, so nothing is lost by taking it as one.
-    NoteWritten(StateOfFile(path), lineEnd);
+    m_ownForm = reader.InOwnForm();
+    NoteWritten(StateOfFile(path), reader.CompleteBytes());
     if (m_state != before) {
         Forget();  // written meanwhile: not the file that was read
         return false;

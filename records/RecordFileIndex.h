@@ -3,6 +3,7 @@
 // was read. The merges ask it whether a record is already in the file; as long as the file is the
 // one it describes (only this program writes it), a new record costs no reading at all.
 #pragma once
+#include "records/RecordFileIo.h"
 #include "records/RecordTime.h"
 
 #include <cstdint>
@@ -24,7 +25,8 @@ constexpr int COLUMN_MINUTE = 5;
 // The time of a record line: six plain numbers (blanks around them allowed) forming a real date and
 // time (weekday 0..7), then reading fields - each empty, blank, a marker text or a plain number - in
 // one of the two shapes of record line: the 26 closed fields of a downloaded line, or the 32 of a
-// polled line, whose 33rd may follow the last separator. False for a header row, a line cut short,
+// polled line, whose 33rd may follow the last separator. Blanks and tabs after the last field (in a
+// tab file also empty fields after it) are no part of the line. False for a header row, a line cut short,
 // and a line that no record line looks like: damaged bytes (a NUL, a byte beyond ASCII), a field that
 // is no reading, other numbers of fields (the date of one record glued to the tail of another).
 bool RecordTimeOfLine(std::string_view line, char separator, RecordTime* time);
@@ -71,8 +73,47 @@ private:
 // broken off inside a field, or between the fields of a polled line, is not whole.
 bool IsWholeRecordLine(std::string_view line, char separator);
 
-// The header row of a record file: "Year" and the separator first, plain ASCII text throughout.
+// The header row of a record file: "Year" and the separator first, plain ASCII text throughout
+// (blanks and tabs at its end aside).
 bool IsHeaderRow(std::string_view line, char separator);
+// A header row as the program writes it: without blanks and tabs at its end, its last column name
+// followed by the separator.
+std::string HeaderRowInOwnForm(std::string_view line, char separator);
+
+// Reads a record file, or the staging file, as every path reads it: line by line with CLineReader's
+// one rule for what ends a line; blank lines (empty, blanks, tabs) skipped; the first other line the
+// header row when it reads as one; every record line with its time and values (RecordOfLine);
+// anything else a damaged line. A last line without its line end is read only when it is a whole
+// record line.
+class CRecordLineReader {
+public:
+    enum class Kind { Header, Record, Damaged };
+    struct Line {
+        Kind kind = Kind::Damaged;
+        // A header row or a record line in the program's own form (HeaderRowInOwnForm; a record line
+        // without the whitespace after its last field); a damaged line as it is.
+        std::string_view text;
+        RecordTime time;
+        std::uint32_t values = 0;  // when the reader was asked for them
+    };
+    CRecordLineReader(std::FILE* file, char separator, bool values = true, size_t bufferSize = 1 << 16);
+
+    // The next line that is not blank; false at the end of the file or on a read error (Failed).
+    bool Next(Line* line);
+    bool Failed() const { return m_lines.Failed(); }
+    long long CompleteBytes() const { return m_lines.CompleteBytes(); }
+    // Whether what was read is in the program's own form: no byte order mark, every line end CR LF,
+    // no blank line, and every header row and record line as the program writes it.
+    bool InOwnForm() const { return m_ownForm && m_lines.PlainLineEnds(); }
+
+private:
+    CLineReader m_lines;
+    char m_separator;
+    bool m_values;
+    bool m_first = true;
+    bool m_ownForm = true;
+    std::string m_header;
+};
 
 // Size and last write time of a file; size -1 when there is no such file (or it cannot be asked).
 struct FileState {
@@ -104,23 +145,27 @@ public:
     bool HoldsTimesMissingFrom(const CRecordFileIndex& other) const;
     bool HoldsRecordsMissingFrom(const CRecordFileIndex& other) const;
     long long RecordCount() const { return m_recordCount; }
-    // Complete lines that are neither records nor the header row (nor empty): damage from outside -
+    // Complete lines that are neither records nor the header row (nor blank): damage from outside -
     // bytes written over the file by another program, a bad sector. Such a line is never copied
     // into another file.
     long long DamagedLines() const { return m_damagedLines; }
-    // The first line of the file (without line end); empty when the file has no complete line.
+    // The first line of the file that is not blank (without line end; a header row in its own form);
+    // empty when the file has no complete line.
     const std::string& HeaderRow() const { return m_headerRow; }
+    // Whether the file is in the program's own form (CRecordLineReader::InOwnForm).
+    bool InOwnForm() const { return m_ownForm; }
     // Bytes up to and including the last line end: a file longer than that ends in a line cut short.
     long long CompleteBytes() const { return m_completeBytes; }
     const FileState& State() const { return m_state; }
 
     // After this program changed the file: its new state, and where its complete lines end.
     void NoteWritten(const FileState& state, long long completeBytes);
+    // After this program wrote the file anew in its own form: its new state.
+    void NoteRewrittenInOwnForm(const FileState& state);
     // Starts an index of a file being written: header row, no records yet.
     void Start(const std::string& headerRow);
 
 private:
-    void TakeLine(std::string_view line, char separator);
     const std::vector<std::uint64_t>& Sorted() const;
 
     // Time key in the high 32 bits, values digest in the low ones: one record in 8 bytes.
@@ -129,7 +174,7 @@ private:
     long long m_recordCount = 0;
     long long m_damagedLines = 0;
     std::string m_headerRow;
-    bool m_haveHeader = false;
+    bool m_ownForm = true;
     long long m_completeBytes = 0;
     FileState m_state;
     bool m_valid = false;

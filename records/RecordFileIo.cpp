@@ -267,8 +267,6 @@ long long MendBrokenLastLine(const std::wstring& path, long long completeBytes, 
     } else {
         return -1;
     }
-    if (tail.back() == '\r')
-        return AppendToExistingFile(path, "\n") ? size + 1 : -1;
     if (size - completeBytes < LONGEST_LAST_LINE && IsWholeRecordLine(tail, separator))
         return AppendToExistingFile(path, "\r\n") ? size + 2 : -1;
     return TruncateFileTo(path, completeBytes) ? completeBytes : -1;
@@ -291,6 +289,7 @@ bool CLineReader::Fill()
 {
     if (m_eof)
         return false;
+    m_bufferOffset += static_cast<long long>(m_len);
     m_pos = 0;
     m_len = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
     if (m_len == 0) {
@@ -302,43 +301,85 @@ bool CLineReader::Fill()
     return true;
 }
 
-bool CLineReader::Next(std::string& line, bool* complete)
+void CLineReader::SkipByteOrderMark()
 {
-    line.clear();
+    m_started = true;
+    static const char kMark[] = "\xEF\xBB\xBF";
+    if (Fill() && m_len >= 3 && std::memcmp(m_buffer.data(), kMark, 3) == 0) {
+        m_pos = 3;
+        m_plainLineEnds = false;
+    }
+}
+
+bool CLineReader::ReadLineEnd()
+{
+    int crs = 0;
+    bool lf = false;
+    while ((m_pos < m_len || Fill()) && m_buffer[m_pos] == '\r') {
+        ++crs;
+        ++m_pos;
+    }
+    if ((m_pos < m_len || Fill()) && m_buffer[m_pos] == '\n') {
+        lf = true;
+        ++m_pos;
+    }
+    m_completeBytes = m_bufferOffset + static_cast<long long>(m_pos);
+    return crs == 1 && lf;
+}
+
+bool CLineReader::Next(std::string_view* line, bool* complete)
+{
+    if (!m_started)
+        SkipByteOrderMark();
+    m_carry.clear();
     bool any = false;
     for (;;) {
         if (m_pos >= m_len && !Fill()) {
             if (!any)
                 return false;
+            *line = m_carry;
             if (complete)
                 *complete = false;
             return true;
         }
         any = true;
         const char* start = m_buffer.data() + m_pos;
-        const void* nl = std::memchr(start, '\n', m_len - m_pos);
-        if (nl) {
-            size_t n = static_cast<const char*>(nl) - start;
-            line.append(start, n);
-            m_pos += n + 1;
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (complete)
-                *complete = true;
-            return true;
+        const char* end = start;
+        const char* const last = m_buffer.data() + m_len;
+        while (end != last && *end != '\n' && *end != '\r')
+            ++end;
+        const size_t n = static_cast<size_t>(end - start);
+        if (end == last) {
+            m_carry.append(start, n);
+            m_pos = m_len;
+            continue;
         }
-        line.append(start, m_len - m_pos);
-        m_pos = m_len;
+        m_pos += n;
+        // A line end that runs to the buffer's end needs the next piece of the file: the line is
+        // kept before the buffer is filled again.
+        size_t after = m_pos;
+        while (after < m_len && m_buffer[after] == '\r')
+            ++after;
+        if (after == m_len || !m_carry.empty()) {
+            m_carry.append(start, n);
+            *line = m_carry;
+        } else {
+            *line = std::string_view(start, n);
+        }
+        m_plainLineEnds = ReadLineEnd() && m_plainLineEnds;
+        if (complete)
+            *complete = true;
+        return true;
     }
 }
 
-bool TakeLastLine(std::string& line, char separator)
+bool CLineReader::Next(std::string& line, bool* complete)
 {
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-        return true;
-    }
-    return IsWholeRecordLine(line, separator);
+    std::string_view view;
+    if (!Next(&view, complete))
+        return false;
+    line.assign(view.data(), view.size());
+    return true;
 }
 
 bool CBufferedWriter::Flush()
@@ -377,7 +418,7 @@ long long CompleteLinesEnd(std::FILE* file)
         if (_fseeki64(file, start, SEEK_SET) != 0 || std::fread(chunk.data(), 1, n, file) != n)
             return -1;
         for (size_t i = n; i > 0; --i)
-            if (chunk[i - 1] == '\n')
+            if (chunk[i - 1] == '\n' || chunk[i - 1] == '\r')
                 return start + static_cast<long long>(i);
         end = start;
     }

@@ -92,33 +92,44 @@ bool BeginsWithFile(const std::wstring& path, const std::wstring& prefix);
 // Cuts a file to its first `size` bytes.
 bool TruncateFileTo(const std::wstring& path, long long size);
 
-// Reads a file line by line. A line is what comes before "\n"; a "\r" before the "\n" is removed (a
-// last line without "\n" keeps all its bytes).
+// Reads a file line by line, with the one rule for what ends a line that every reader of the record
+// files follows: a line ends at a CR or an LF, and its line end is the CRs found there with the one
+// LF after them (CR LF, CR CR LF, a lone LF, a lone CR). A UTF-8 byte order mark at the file's start
+// belongs to no line.
 class CLineReader {
 public:
-    explicit CLineReader(std::FILE* file) : m_file(file), m_buffer(1 << 16) {}
+    explicit CLineReader(std::FILE* file, size_t bufferSize = 1 << 16) : m_file(file), m_buffer(bufferSize) {}
 
     // Next line without its line end. Returns false at the end of the file (or on a read error,
-    // see Failed). *complete is false for a last line that has no line end.
+    // see Failed). *complete is false for a last line that has no line end. The view stays valid
+    // until the next call.
+    bool Next(std::string_view* line, bool* complete);
     bool Next(std::string& line, bool* complete);
 
     bool Failed() const { return m_failed; }
+    // Bytes up to the end of the last line end read: a file longer than that ends in a line without one.
+    long long CompleteBytes() const { return m_completeBytes; }
+    // Every line end read so far was CR LF, and the file had no byte order mark.
+    bool PlainLineEnds() const { return m_plainLineEnds; }
 
 private:
     bool Fill();
+    void SkipByteOrderMark();
+    // Reads the line end that starts at the buffer's current place; false when it is not CR LF.
+    bool ReadLineEnd();
 
     std::FILE* m_file;
     std::vector<char> m_buffer;
+    std::string m_carry;
     size_t m_pos = 0;
     size_t m_len = 0;
+    long long m_bufferOffset = 0;
+    long long m_completeBytes = 0;
+    bool m_started = false;
     bool m_eof = false;
     bool m_failed = false;
+    bool m_plainLineEnds = true;
 };
-
-// Whether a last line that CLineReader gave without its line end is taken as a line of record lines
-// closed by `separator`: when it ends with a CR alone (its LF was broken off; the CR is removed) or
-// reads as a whole record line (IsWholeRecordLine). Anything else is part of a line broken off.
-bool TakeLastLine(std::string& line, char separator);
 
 // Collects output and writes it in large pieces. Write errors are remembered.
 class CBufferedWriter {
@@ -151,16 +162,15 @@ private:
 // file that could not be written whole is removed (the error kept for ErrorOfLastFailure).
 bool WriteWholeFile(const std::wstring& path, const std::function<bool(CBufferedWriter&)>& fill);
 
-// Offset just after the last LF of the (open, binary) file: the bytes beyond it are a last line
-// cut short. -1 when the file cannot be read.
+// Offset just after the last line end (CLineReader's rule) of the (open, binary) file: the bytes
+// beyond it are a last line without one. -1 when the file cannot be read.
 long long CompleteLinesEnd(std::FILE* file);
 
 // Mends the end of a file of record lines (fields closed by `separator`) whose last line lacks its
-// line end, given where its complete lines end and its size: a last line that ends in CR alone gets
-// its LF, and one that reads as a whole record line (IsWholeRecordLine: edited by hand, restored)
-// gets CR LF; anything else after the last LF is part of a line that an append broke off and is cut
-// away, so that a line is never glued onto part of another. The file's new size, or -1 when it could
-// not be mended.
+// line end, given where its complete lines end and its size: a last line that reads as a whole record
+// line (IsWholeRecordLine: edited by hand, restored) gets CR LF; anything else after the last line
+// end is part of a line that an append broke off and is cut away, so that a line is never glued onto
+// part of another. The file's new size, or -1 when it could not be mended.
 long long MendBrokenLastLine(const std::wstring& path, long long completeBytes, long long size, char separator);
 
 // Appends to a file of record lines (made when missing) what writeLines(CBufferedWriter&) writes,

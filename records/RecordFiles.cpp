@@ -74,6 +74,33 @@ std::string LinesToAppend(RecordFileKind kind, const std::vector<StagedRecord>& 
     return text;
 }
 
+// A record file that reads well but is not in the program's own form (CRecordLineReader::InOwnForm:
+// other line ends, a byte order mark, blank lines, whitespace at line ends) written anew in that
+// form, in one step: its header row and records as they are read. One that holds damaged lines is
+// left to be brought back (records/RecordPairs.h); one that cannot be written now stays as it is,
+// which reads the same.
+void WriteInOwnForm(const std::wstring& path, char separator, CRecordFileIndex& index)
+{
+    if (index.InOwnForm() || index.DamagedLines() > 0)
+        return;
+    const std::wstring temporary = TemporaryPathOf(path);
+    const bool written = WriteWholeFile(temporary,
+                                        [&](CBufferedWriter& out) {
+                                            UniqueFile in = OpenFile(path, L"rb");
+                                            if (!in)
+                                                return false;
+                                            CRecordLineReader reader(in.get(), separator, false);
+                                            CRecordLineReader::Line line;
+                                            while (reader.Next(&line))
+                                                if (line.kind != CRecordLineReader::Kind::Damaged)
+                                                    out.WriteLine(line.text);
+                                            return !reader.Failed() && !out.Failed();
+                                        }) &&
+                         ReplaceWithTemporary(temporary, path);
+    if (written)
+        index.NoteRewrittenInOwnForm(StateOfFile(path));
+}
+
 MergeResult CreateRecordFile(RecordFileKind kind, const std::vector<StagedRecord>& records,
                              const std::wstring& targetPath, const DisplayUnitSelection& units,
                              CRecordFileIndex& index)
@@ -109,19 +136,16 @@ StagingRead ReadStagedRecords(const std::wstring& stagingPath, std::vector<Stage
         return StateOfFile(stagingPath).size < 0 && IsMissingFileError(error) ? StagingRead::Missing
                                                                                : StagingRead::Unreadable;
     }
-    CLineReader reader(source.get());
-    std::string line;
-    bool complete = false;
+    CRecordLineReader reader(source.get(), ',');
+    CRecordLineReader::Line line;
     std::unordered_set<std::uint64_t> seen;
-    while (reader.Next(line, &complete) && (complete || TakeLastLine(line, ','))) {
-        RecordTime time;
-        std::uint32_t values = 0;
-        if (!RecordOfLine(line, ',', &time, &values))
+    while (reader.Next(&line)) {
+        if (line.kind != CRecordLineReader::Kind::Record)
             continue;  // no record of a real date: never merged
-        const long long key = RecordKey(time);
-        if (!seen.insert(RecordId(key, values)).second)
+        const long long key = RecordKey(line.time);
+        if (!seen.insert(RecordId(key, line.values)).second)
             continue;  // the same record staged again: the first line stands
-        records->push_back(StagedRecord{key, values, line});
+        records->push_back(StagedRecord{key, line.values, std::string(line.text)});
     }
     if (reader.Failed())
         return StagingRead::Unreadable;
@@ -166,6 +190,7 @@ MergeResult MergeIntoRecordFile(RecordFileKind kind, const std::vector<StagedRec
     std::string lines = LinesToAppend(kind, records, index, units, &added, &found);
     if (lines.empty())
         return MergeResult::Merged;
+    WriteInOwnForm(targetPath, SeparatorOf(kind), index);
     const long long before = index.State().size;
     const bool written = AppendToExistingFile(targetPath, lines);
     const FileState after = StateOfFile(targetPath);

@@ -34,21 +34,18 @@ bool CopyLines(const LineSource& source, char separator, CBufferedWriter& out)
     UniqueFile in = OpenFile(source.path, L"rb");
     if (!in)
         return false;
-    CLineReader reader(in.get());
-    std::string line;
-    bool complete = false;
-    bool first = true;
-    while (reader.Next(line, &complete) && (complete || TakeLastLine(line, source.separator))) {
-        const bool header = std::exchange(first, false) && IsHeaderRow(line, source.separator);
-        RecordTime time;
-        std::uint32_t values = 0;
-        const bool record = !header && RecordOfLine(line, source.separator, &time, &values);
-        if (source.except != nullptr ? !record || source.except->Holds(RecordKey(time), values)
-                                     : !header && !record)
+    CRecordLineReader reader(in.get(), source.separator);
+    CRecordLineReader::Line line;
+    std::string text;
+    while (reader.Next(&line)) {
+        const bool record = line.kind == CRecordLineReader::Kind::Record;
+        if (source.except != nullptr ? !record || source.except->Holds(RecordKey(line.time), line.values)
+                                     : line.kind == CRecordLineReader::Kind::Damaged)
             continue;
+        text.assign(line.text.data(), line.text.size());
         if (source.separator != separator)
-            std::replace(line.begin(), line.end(), source.separator, separator);
-        out.WriteLine(line);
+            std::replace(text.begin(), text.end(), source.separator, separator);
+        out.WriteLine(text);
     }
     return !reader.Failed() && !out.Failed();
 }
@@ -143,14 +140,12 @@ bool HoldsUnstagedRecordMissingFrom(const std::wstring& fromPath, char separator
     std::unordered_set<std::uint64_t> stagedRecords;
     for (const StagedRecord& record : staged)
         stagedRecords.insert(RecordId(record.key, record.values));
-    CLineReader reader(in.get());
-    std::string line;
-    bool complete = false;
-    while (reader.Next(line, &complete) && (complete || TakeLastLine(line, separator))) {
-        RecordTime time;
-        std::uint32_t values = 0;
-        if (RecordOfLine(line, separator, &time, &values) && !index.Holds(RecordKey(time), values) &&
-            stagedRecords.count(RecordId(RecordKey(time), values)) == 0)
+    CRecordLineReader reader(in.get(), separator);
+    CRecordLineReader::Line line;
+    while (reader.Next(&line)) {
+        const std::uint64_t id = RecordId(RecordKey(line.time), line.values);
+        if (line.kind == CRecordLineReader::Kind::Record && !index.Holds(RecordKey(line.time), line.values) &&
+            stagedRecords.count(id) == 0)
             return true;
     }
     return false;
@@ -196,9 +191,12 @@ void RestoreFromCopyIfShort(RecordFileKind kind, const std::wstring& installFold
         return;
     // The file is brought back from its copy when the copy holds a time the file lacks, or when the
     // file holds damaged lines and the copy is a record file to bring it back from.
+    // A copy that holds no record brings nothing back: the file is then not restored from it (its
+    // damaged lines are taken out, or the other base file brings its records).
     CRecordFileIndex copyIndex;
     if (!copyIndex.Build(copyPath, separator) ||
-        !(copyIndex.HoldsTimesMissingFrom(index) || (damaged && IsHeaderRow(copyIndex.HeaderRow(), separator))))
+        !(copyIndex.HoldsTimesMissingFrom(index) ||
+          (damaged && IsHeaderRow(copyIndex.HeaderRow(), separator) && copyIndex.RecordCount() > 0)))
         return;  // the file holds every time its copy holds: the copy follows the file
 
     // The file's own records that the copy lacks come after the copy's records - in a custom file only

@@ -297,11 +297,11 @@ TEST_F(MergeRulesTest, DamagedLinesStayWhereTheyAreAndTheRecordsAroundThemAreKno
             << damage.substr(0, 40);
     }
 
-    // Lines that end in CR alone still give their records.
+    // Lines that end in CR alone still give their records; the next write leaves CR LF.
     std::string crOnly = std::string(kBaseHeader) + "\r" + Line(2014, 1, 18, 10, 10) + "\r" + Line(2014, 1, 18, 10, 15) + "\r";
     WriteBytes(target, crOnly);
     EXPECT_EQ(Merge(RecordFileKind::Csv, staged), MergeResult::Merged);
-    EXPECT_EQ(ReadBytes(target), crOnly + "\n" + Lines({Line(2014, 1, 18, 10, 20)}));
+    EXPECT_EQ(ReadBytes(target), header + staged);
 }
 
 class HeldRecordFileTest : public RecordFilesTest {
