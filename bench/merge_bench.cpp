@@ -11,6 +11,7 @@
 // An argument gives the record files' length in lines (1050000 unless given).
 #include "bench/BenchClock.h"
 #include "bench/BenchRecordFolder.h"
+#include "bench/BenchWindows.h"
 #include "bench/ReplyWatch.h"
 #include "tests/e2e/ProgramRun.h"
 
@@ -28,14 +29,6 @@ long long SizeOf(const std::wstring& path)
     if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
         return -1;
     return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
-std::wstring OwnFolder()
-{
-    wchar_t path[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    return folder.substr(0, folder.rfind(L'\\'));
 }
 
 // The station's next record, and the span until every record file took it.
@@ -99,7 +92,7 @@ int main(int argc, char** argv)
 {
     const int lines = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 1050000;
     // The program's binaries are the ones beside this benchmark.
-    ::SetEnvironmentVariableW(L"ORVELLE_BIN_DIR", OwnFolder().c_str());
+    ::SetEnvironmentVariableW(L"ORVELLE_BIN_DIR", BenchOwnFolder().c_str());
     Measure(lines);
     return 0;
 }

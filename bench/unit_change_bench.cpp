@@ -22,6 +22,7 @@
 // An argument gives the longer folder's length in lines (1050000 unless given).
 #include "bench/BenchClock.h"
 #include "bench/BenchRecordFolder.h"
+#include "bench/BenchWindows.h"
 #include "bench/ReplyWatch.h"
 #include "records/RecordMerge.h"
 #include "res/resource.h"
@@ -124,40 +125,6 @@ ChangeFigures ChangeUnits(const e2e::Program& program, ReplyWatch& watch, const 
     return figures;
 }
 
-// Under Wine, whether its X11 driver manages the top-level windows (as on a desktop, where a
-// window manager confirms each window hidden) is read by each program at its start from this value.
-const wchar_t* const kWineX11Key = L"Software\\Wine\\X11 Driver";
-
-bool UnderWine()
-{
-    HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
-
-// The value "Managed" as it is (empty when absent), or set ("" deletes it).
-std::wstring WineManagedValue()
-{
-    wchar_t value[16] = {};
-    DWORD size = sizeof value;
-    if (::RegGetValueW(HKEY_CURRENT_USER, kWineX11Key, L"Managed", RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
-        return std::wstring();
-    return value;
-}
-
-void SetWineManaged(const std::wstring& value)
-{
-    HKEY key = nullptr;
-    if (::RegCreateKeyExW(HKEY_CURRENT_USER, kWineX11Key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
-        ERROR_SUCCESS)
-        return;
-    if (value.empty())
-        ::RegDeleteValueW(key, L"Managed");
-    else
-        ::RegSetValueExW(key, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                         static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-    ::RegCloseKey(key);
-}
-
 void Measure(int lines, const char* windows)
 {
     e2e::Program program(L"unit_change_" + std::to_wstring(lines));
@@ -205,21 +172,13 @@ void Measure(int lines, const char* windows)
     e2e::RemoveFolder(program.Folder());
 }
 
-std::wstring OwnFolder()
-{
-    wchar_t path[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    return folder.substr(0, folder.rfind(L'\\'));
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const int longest = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 1050000;
     // The program's binaries are the ones beside this benchmark.
-    ::SetEnvironmentVariableW(L"ORVELLE_BIN_DIR", OwnFolder().c_str());
+    ::SetEnvironmentVariableW(L"ORVELLE_BIN_DIR", BenchOwnFolder().c_str());
     ::SetEnvironmentVariableW(L"ORVELLE_TEST_LIVE_PERIOD_MS", nullptr);
     if (!UnderWine()) {
         for (int lines : {10000, longest})

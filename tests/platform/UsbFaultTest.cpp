@@ -84,7 +84,7 @@ TEST_F(UsbFaults, BadChecksumUntilCleared) {
 
 TEST_F(UsbFaults, SlowReplyArrivesOnlyAfterTheDelay) {
     ASSERT_EQ(0, USBEmulatorControl("slow 400 1"));
-    const ULONGLONG start = GetTickCount64();
+    const double start = MsNow();   // the emulator's clock: the tick count may lag behind it under load
     ASSERT_EQ(5, USBWrite(handle_, ReadFrame(0).data(), 5, 0));
     int waiting = -1, other = 0;
     ASSERT_EQ(1, USBGetStatus(handle_, &waiting, &other));
@@ -98,7 +98,7 @@ TEST_F(UsbFaults, SlowReplyArrivesOnlyAfterTheDelay) {
         ++polls;
     EXPECT_LT(polls, 1000);
     const std::vector<unsigned char> r = Collect(handle_, 34, 3000);
-    EXPECT_GE(GetTickCount64() - start, 380u);
+    EXPECT_GE(MsNow() - start, 380.0);
     EXPECT_TRUE(GoodAnswer(r));
     // Only one frame was slowed down.
     const ULONGLONG again = GetTickCount64();
