@@ -554,6 +554,9 @@ private:
     void MergeRecordLineAfterAGap(const std::wstring& newLine);
     // The gap between the last line taken in and newLine.
     RecordGap GapBefore(const std::wstring& newLine) const;
+    // The current record and those before it, when the station took them after its history was read
+    // (a first poll held up by a full disk): merged as after a gap from the history's newest record.
+    void MergeRecordsSinceTheDownload();
     // While the records missed are read, the polling loop waits.
     bool GapReadRunning() const;
     void StartGapSlotsRead(const RecordGap& gap);

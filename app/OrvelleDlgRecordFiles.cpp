@@ -91,6 +91,25 @@ RecordGap COrvelleDlg::GapBefore(const std::wstring& newLine) const
     return gap;
 }
 
+void COrvelleDlg::MergeRecordsSinceTheDownload()
+{
+    const int newest = std::min(m_readings.m_rowCount, HISTORY_ROWS) - 1;
+    RecordTime current;
+    if (newest < 0 || !LineHasRealTime(m_lastRecordLine, &current))
+        return;
+    const RecordTime downloaded{m_readings.m_yearColumn[newest], m_readings.m_monthColumn[newest],
+                                m_readings.m_dayColumn[newest], m_readings.m_hourColumn[newest],
+                                m_readings.m_minuteColumn[newest]};
+    if (!IsRealRecordTime(downloaded) || MinutesOf(current) <= MinutesOf(downloaded))
+        return;
+    // The gap is measured from the last line taken in: the history's newest record, for this merge.
+    const std::wstring line = m_lastRecordLine;
+    const std::string newestLine = m_readings.BuildStagedLine(newest, RainBase());
+    m_lastRecordLine.assign(newestLine.begin(), newestLine.end());
+    MergeRecordLineAfterAGap(line);
+    m_lastRecordLine = line;
+}
+
 // ---- records missed: a few slots --------------------------------------------------------------------
 
 bool COrvelleDlg::GapReadRunning() const { return m_gapSlotsThread != nullptr || m_gapHistory != nullptr; }

@@ -339,8 +339,10 @@ bool COrvelleDlg::RunFirstPoll()
     ApplyStartupWindUnit();
 
     // Merged into the four record files by time, copied onto the "RECORDS" files that are not held
-    // open elsewhere, the staging file deleted (kept while a record file cannot take its lines).
+    // open elsewhere, the staging file deleted (kept while a record file cannot take its lines); then
+    // the records the station took after its history was read.
     MergeRecordLines(true, nullptr);
+    MergeRecordsSinceTheDownload();
 
     // The rolling histories from the download.
     const double recordTime = RecordChartTime();
@@ -396,8 +398,7 @@ bool COrvelleDlg::RunFirstPoll()
     m_recordSeenTime = static_cast<long long>(_time64(nullptr));
     m_connectionPicture.LoadBitmapResource(IDB_CONNECTED);
     m_progress.SetPos(0);
-    m_menusEnabled = 1;
-    EnableStationMenus(true);
+    SetStationMenus(!GapReadRunning());  // a gap read gives them back when it is done
     return true;
 }
 

@@ -120,7 +120,9 @@ TEST_F(AFullDisk, AtTheStartIsSaidAsSuchAndTheHistoryComesInOnceThereIsRoom)
                                                  L": disk full. The program tries again.");
     EXPECT_TRUE(WaitFor([&] { return program.StatusText() == L"Can't write station data!"; }, 10))
         << Narrow(program.StatusText());
-    // Room again, the message not even answered: the history and the records come in.
+    // The station takes a record meanwhile. Room again, the message not even answered: the history
+    // and the records come in.
+    ASSERT_TRUE(program.Steer("advance 5"));
     ASSERT_TRUE(disk.RemoveFiller());
     ASSERT_TRUE(program.WaitForFirstPoll(60)) << "status: " << Narrow(program.StatusText());
     EXPECT_TRUE(WaitFor([&] { return !Exists(program.File(L"tmpLastRec.txt")); }, 20));
@@ -134,6 +136,13 @@ TEST_F(AFullDisk, AtTheStartIsSaidAsSuchAndTheHistoryComesInOnceThereIsRoom)
         EXPECT_EQ(LineCount(program.File(kRecordFiles[kind])), records) << Narrow(kRecordFiles[kind]);
         EXPECT_EQ(ReadBytes(program.File(kRecordFiles[kind + 4])), ReadBytes(program.File(kRecordFiles[kind])));
     }
+    // Every one of the station's records went in: a start again brings in none.
+    program.Stop();
+    Program again(SameFolderAs{program});
+    UseDemoStationAt(again, program.StationClock() + 5);
+    ASSERT_TRUE(again.Start());
+    EXPECT_TRUE(WaitFor([&] { return StartsWith(again.StatusText(), L"Remaining time"); }, 60));
+    EXPECT_EQ(LineCount(again.File(L"csv.dat")), records);
 }
 
 TEST_F(AFullDisk, WhileRecordsComeInAndUnitsChangeIsSaidAndNothingIsLost)
