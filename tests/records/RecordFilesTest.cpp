@@ -484,6 +484,9 @@ TEST_F(RecordFilesTest, OnTheWindowsThreadAHeldCopyIsTriedAgainAndToldOnlyWhenIt
     MergeStagedRecords(folder, true, DisplayUnitSelection(), files);
     HANDLE viewer = HoldForReading(folder + L"RECORDS.csv");
     ASSERT_NE(viewer, INVALID_HANDLE_VALUE);
+    static int pauses;
+    pauses = 0;
+    const LookPause pause = SetLookPauseForTesting([] { ++pauses; });
     // On a thread that never waits on a file, as the window's.
     std::thread([&] {
         FileWaitsForbiddenOnThisThread();
@@ -500,6 +503,8 @@ TEST_F(RecordFilesTest, OnTheWindowsThreadAHeldCopyIsTriedAgainAndToldOnlyWhenIt
         EXPECT_FALSE(FilesWaitForAHolder(files));
         EXPECT_EQ(CopyErrorToTell(files, RecordFileKind::Csv), 0u);
     }).join();
+    SetLookPauseForTesting(pause);
+    EXPECT_EQ(pauses, 0) << "the window's thread waited for the held copy";
     EXPECT_EQ(ReadBytes(folder + L"RECORDS.csv"), ReadBytes(folder + L"csv.dat"));
 }
 

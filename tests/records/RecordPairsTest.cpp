@@ -116,6 +116,13 @@ std::string FirstLines(const std::string& text, int lines)
     return text.substr(0, end + 2);
 }
 
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 // The name a damaged record file is kept under.
 std::wstring KeptName(RecordFileKind kind)
 {
@@ -262,6 +269,17 @@ TEST(RecordFileDamagedFromOutside, BothFilesOfAPairAreBroughtBackFromTheOtherBas
     ExpectEveryFileHolds(folder, 4000);
     EXPECT_EQ(ReadBytes(folder + KeptName(RecordFileKind::Txt)).size(), 300000u);
     EXPECT_EQ(told(third), (Told{{Event::RestoredUnreadable, L"txt.dat", L"csv.dat"}}));
+    NoticesTold(folder, third.notices, third);
+
+    // txt.dat and its copy re-saved with a degree sign after every wind chill: the records come
+    // from csv.dat, which the notice names.
+    const std::string degrees = Replaced(txt, "\t19.50\t", "\t19.50\xB0\t");
+    WriteBytes(folder + L"txt.dat", degrees);
+    WriteBytes(folder + L"RECORDS.txt", degrees);
+    CRecordFiles fourth;
+    PrepareRecordFiles(folder, Fahrenheit(), fourth);
+    ExpectSameBytes(ReadBytes(folder + L"txt.dat"), txt, "txt.dat");
+    EXPECT_EQ(told(fourth), (Told{{Event::RestoredDamaged, L"txt.dat", L"csv.dat"}}));
 }
 
 TEST(RecordFileDamagedFromOutside, RecordsStillStagedAfterAKillAreAddedWithoutANotice)
@@ -443,6 +461,46 @@ TEST(DamageInsideAFile, IsNeverCopiedIntoAnotherFileAndTheFileIsBroughtBackFromA
     EXPECT_GT(RecordsOf(folder + L"csv.dat", ',').size(), 3400u);
     const RecordFileNotice takenOut{RecordFileNotice::Event::DamagedLinesTakenOut, L"csv.dat", {}, L"csv (damaged 2).dat"};
     EXPECT_NE(std::find(alone.notices.begin(), alone.notices.end(), takenOut), alone.notices.end());
+}
+
+// ---- harmless formatting ----------------------------------------------------------------------------
+
+TEST(HarmlessFormatting, IsNoDamageAndTheNextWriteLeavesTheProgramsOwnForm)
+{
+    // What other programs may leave in the eight files, or in csv.dat alone: after a start, a unit
+    // change and a new record every file holds what it would hold without it, nothing told or kept.
+    using Form = std::string (*)(const std::string& bytes, RecordFileKind kind);
+    const std::pair<const char*, Form> forms[] = {
+        {"doubled CRs", [](const std::string& b, RecordFileKind) { return Replaced(b, "\r\n", "\r\r\n"); }},
+        {"tabs at the ends", [](const std::string& b, RecordFileKind) { return Replaced(b, "\r\n", "\t\r\n"); }},
+        {"byte order mark",
+         [](const std::string& b, RecordFileKind k) { return k == RecordFileKind::Csv ? "\xEF\xBB\xBF" + b : b; }},
+        {"blank lines", [](const std::string& b, RecordFileKind k) {
+             return k == RecordFileKind::Csv ? Replaced(b, Record(90) + "\r\n", Record(90) + "\r\n   \r\n\r\n") : b;
+         }}};
+    const auto unitChangeAndRecord = [](const std::wstring& folder, CRecordFiles& files) {
+        TakeCustomRebuild(RebuildCustomRecords(folder, DisplayUnitSelection()), files);
+        WriteBytes(folder + STAGING_FILE_NAME, Records(500, 1));
+        EXPECT_TRUE(MergeStagedRecords(folder, false, DisplayUnitSelection(), files));
+    };
+    CRecordFiles plainFiles;
+    const std::wstring plain = FolderOf(L"plain", 500, plainFiles);
+    unitChangeAndRecord(plain, plainFiles);
+    for (const auto& [name, form] : forms) {
+        SCOPED_TRACE(name);
+        CRecordFiles files;
+        const std::wstring folder = FolderOf(L"harmless", 500, files);
+        for (RecordFileKind kind : kKinds)
+            for (const std::wstring& path : {folder + RecordFileName(kind), folder + UserCopyName(kind)})
+                WriteBytes(path, form(ReadBytes(path), kind));
+        CRecordFiles next;
+        PrepareRecordFiles(folder, Fahrenheit(), next);
+        unitChangeAndRecord(folder, next);
+        EXPECT_TRUE(next.notices.empty());
+        for (RecordFileKind kind : kKinds)
+            for (const std::wstring& file : {std::wstring(RecordFileName(kind)), std::wstring(UserCopyName(kind)), KeptName(kind)})
+                ExpectSameBytes(ReadBytes(folder + file), ReadBytes(plain + file), Narrow(file).c_str());
+    }
 }
 
 // ---- the station's clock set back --------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "records/MainRecords.h"
 #include "records/RecordFileIo.h"
 #include "records/RecordMerge.h"
+#include "records/RecordNotices.h"
 #include "records/SaveAs.h"
 #include "records/WorkerThread.h"
 #include "tests/support/SmallDisk.h"
@@ -188,6 +189,22 @@ TEST_F(AFullDisk, ARestoreThatFailsKeepsItsReasonAndGoesThroughOnceThereIsRoom)
     EXPECT_EQ(next.notices[0].event, RecordFileNotice::Event::RestoredShort);
     // Kept aside as it was then: with the record that came in meanwhile.
     EXPECT_EQ(ReadBytes(folder + next.notices[0].keptAs), cut + Staged(1500) + "\r\n");
+    NoticesTold(folder, next.notices, next);
+
+    // Damaged lines written into csv.dat, and room for the file brought back but not for the damaged
+    // one kept aside: no part of it is left under the name it is to be kept by.
+    const std::string damaged = ReadBytes(folder + L"csv.dat") + std::string(150 * 1024, '\x01') + "\r\n";
+    WriteBytes(folder + L"csv.dat", damaged);
+    ASSERT_TRUE(disk.LeaveFree(250));
+    CRecordFiles third;
+    PrepareRecordFiles(folder, Fahrenheit(), third);
+    EXPECT_EQ(third.restoreError[0], static_cast<unsigned long>(ERROR_DISK_FULL));
+    EXPECT_FALSE(FileExists(folder + L"csv (damaged 2).dat")) << "part of the damaged file kept aside";
+    ASSERT_TRUE(disk.RemoveFiller());
+    EXPECT_TRUE(CatchUpRestores(folder, third));
+    ASSERT_EQ(third.notices.size(), 1u);
+    EXPECT_EQ(third.notices[0].keptAs, L"csv (damaged 2).dat");
+    EXPECT_TRUE(ReadBytes(folder + L"csv (damaged 2).dat") == damaged) << "not kept aside whole";
 }
 
 // ---- Save as while the custom files are in the old units ----------------------------------------------
