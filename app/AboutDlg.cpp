@@ -1,6 +1,7 @@
 #include "app/AboutDlg.h"
 
 #include "app/OrvelleDlg.h"
+#include "app/StationRequests.h"
 #include "station/SystemKV318.h"
 #include "texts/TextTables.h"
 
@@ -11,11 +12,16 @@ void CAboutDlg::FillStationInfo(std::wstring (&cache)[ABOUT_TEXT_COUNT],
 {
     about::StationSources sources;
     sources.stationReady = m_pMainDlg != nullptr && m_pMainDlg->m_menusEnabled != 0;
+    std::vector<uint8_t> image;
     if (sources.stationReady) {
-        sources.image = g_systemKV318.m_memoryImage;
-        sources.versionsRead = g_systemKV318.ReadMemoryRange(152, 157);
-        sources.memoryInfoRead = g_systemKV318.ReadMemoryRange(252, 260);
-        sources.batteryRead = g_systemKV318.ReadMemoryRange(76, 77);
+        // Read on the owner's thread, with the image copied after the three reads.
+        std::vector<bool> read;
+        station_requests::RunAndWait(
+            [&read, &image] { read = g_systemKV318.ReadRangesWithImage({{152, 157}, {252, 260}, {76, 77}}, &image); });
+        sources.versionsRead = read[0];
+        sources.memoryInfoRead = read[1];
+        sources.batteryRead = read[2];
+        sources.image = image.data();
         sources.year = m_pMainDlg->m_recordTime[RECORD_YEAR];
         sources.month = m_pMainDlg->m_recordTime[RECORD_MONTH];
         sources.day = m_pMainDlg->m_recordTime[RECORD_DAY];

@@ -354,11 +354,20 @@ public:
     int m_forecastFlag = 0;            // ... and the flag that picks one of two picture sets
     double m_currentGust = DISPLAY_MISSING;       // display unit
     double m_currentWindChill = DISPLAY_MISSING;  // display unit
-    // Re-texts every current value outside the sensor panels, then the sensor panels.
+    // Asks the station for its extremes and location, and re-texts every current value outside the
+    // sensor panels, then the sensor panels, when they come (ShowAllValues).
     void RefreshAllValues();
+    // The values with the station's extremes and location image (each null when not read).
+    void ShowAllValues(const StationMinMaxTexts* minMax, const uint8_t* stationImage);
     // City, latitude, longitude, daylight-saving rule and zone texts: from the station's location
     // bytes (fromStation), else from the city of the last location upload or the station's city.
     void ShowLocationText(bool fromStation);
+    // The texts of the city that the station's location bytes name (the user-defined city taken
+    // from them); a code that names no city leaves them.
+    void ShowStationLocation(const uint8_t* image);
+    void ShowCityTexts(int city);
+    // An answer of the station's owner (app/StationRequests.h), run on the window's thread.
+    LRESULT OnStationAnswer(WPARAM, LPARAM answer);
     void ShowRainResetText();
     // The station's latest history record as a record-file line; empty when it cannot be read.
     CString BuildCurrentRecordLine();
@@ -425,8 +434,9 @@ public:
     bool WriteAlarms(const stationsettings::AlarmRecord& alarms, HeldSetting<stationsettings::AlarmRecord>* held) override;
     bool WriteLocation(const stationsettings::StationCity (&cities)[2], HeldSetting<StationCities>* held) override;
     // Reads the station's memory from address into the memory image (two blocks, as the commands
-    // that open the dialogs read it).
-    static bool ReadStationAt(int address);
+    // that open the dialogs read it), on the station owner's thread; *image (when given) receives a
+    // copy of the image after the read.
+    static bool ReadStationAt(int address, std::vector<uint8_t>* image = nullptr);
     // The alarms the station holds (times, then limits, read into the memory image), with the main
     // window's temperature flag, which the station does not hold; false, and *alarms untouched,
     // when a read fails.
@@ -517,8 +527,6 @@ protected:
     void SetFittedText(int controlId, const std::wstring& text);
     // CMainRecords: the summary values of the download in their controls.
     void ShowSummaryValue(SummaryValue value, const std::wstring& text) override;
-    // CMainRecords: the station's min/max texts from the decoder (after ReadMinMaxAreas).
-    bool StationMinMaxTextsNow(StationMinMaxTexts* texts) override;
 
     // Menus (OrvelleDlgMenus.cpp): the Help commands' icons, drawn by the window.
     void OnInitMenuPopup(CMenu* popup, UINT index, BOOL systemMenu);

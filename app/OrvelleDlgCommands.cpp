@@ -173,12 +173,13 @@ void COrvelleDlg::ClearSensorHistory()
 
 void COrvelleDlg::OnRecordInterval()
 {
-    if (!ReadStationAt(RECORD_INTERVAL_ADDRESS))
+    std::vector<uint8_t> image;
+    if (!ReadStationAt(RECORD_INTERVAL_ADDRESS, &image))
         return;
     CRecordIntervalDialogDlg dialog(this);
     dialog.m_language = m_language;
     dialog.m_pMainDlg = this;
-    dialog.m_interval = RecordIntervalSelection(g_systemKV318.m_memoryImage);
+    dialog.m_interval = RecordIntervalSelection(image.data());
     dialog.DoModal();
 }
 
@@ -189,9 +190,10 @@ void COrvelleDlg::OnAltitude()
     dialog.m_language = m_language;
     dialog.m_pMainDlg = this;
     dialog.m_editTouched = 0;
-    if (!ReadStationAt(ALTITUDE_ADDRESS))
+    std::vector<uint8_t> image;
+    if (!ReadStationAt(ALTITUDE_ADDRESS, &image))
         return;
-    dialog.m_altitude = DecodeAltitude(g_systemKV318.m_memoryImage);
+    dialog.m_altitude = DecodeAltitude(image.data());
     dialog.DoModal();
 }
 
@@ -223,10 +225,11 @@ void COrvelleDlg::OnLocation()
     dialog.m_language = m_language;
     dialog.m_pMainDlg = this;
     dialog.m_editing = 0;
-    if (!ReadStationAt(CITY_RECORDS_READ_ADDRESS))
+    std::vector<uint8_t> image;
+    if (!ReadStationAt(CITY_RECORDS_READ_ADDRESS, &image))
         return;
     for (int side = 0; side < 2; ++side) {
-        dialog.SetCurrentCity(side, StationCityAt(&g_systemKV318.m_memoryImage[CITY_RECORD_ADDRESSES[side]],
+        dialog.SetCurrentCity(side, StationCityAt(&image[CITY_RECORD_ADDRESSES[side]],
                                                   m_locationSettings[side].name));
     }
     dialog.DoModal();

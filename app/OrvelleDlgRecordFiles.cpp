@@ -84,7 +84,7 @@ RecordGap COrvelleDlg::GapBefore(const std::wstring& newLine) const
     RecordGap gap;
     if (!LineHasRealTime(m_lastRecordLine, &gap.after) || !LineHasRealTime(newLine, &gap.before))
         return gap;
-    const int interval = RecordIntervalMinutes(stationsettings::RecordIntervalSelection(g_systemKV318.m_memoryImage));
+    const int interval = RecordIntervalMinutes(stationsettings::RecordIntervalSelection(g_systemKV318.ImageCopy().data()));
     const long long minutes = MinutesOf(gap.before) - MinutesOf(gap.after);
     if (interval > 0 && minutes > interval)
         gap.missed = static_cast<int>(std::min<long long>(minutes / interval, HistorySlotCount(STATION_IMAGE_SIZE)));

@@ -3,34 +3,26 @@
 #include "app/OrvelleDlg.h"
 
 #include "app/RecordLine.h"
+#include "app/StationRequests.h"
 #include "station/SystemKV318.h"
-
-namespace {
-
-std::wstring Widen(const char* text)
-{
-    std::wstring out;
-    for (const char* p = text; p != nullptr && *p; ++p)
-        out += static_cast<wchar_t>(static_cast<unsigned char>(*p));
-    return out;
-}
-
-std::string Copy(const char* text) { return text != nullptr ? std::string(text) : std::string(); }
-
-}  // namespace
 
 CString COrvelleDlg::BuildCurrentRecordLine()
 {
-    if (!g_systemKV318.ReadLatestHistoryRecord(m_recordTime[RECORD_YEAR] + 1))
+    // Read and copied on the owner's thread, with no other command between the read and the copies.
+    const int referenceYear = m_recordTime[RECORD_YEAR] + 1;
+    bool read = false;
+    CSystemKV318::NewestRecordTexts texts;
+    station_requests::RunAndWait(
+        [referenceYear, &read, &texts] { read = g_systemKV318.ReadNewestRecordTexts(referenceYear, &texts); });
+    if (!read)
         return CString();
-    // The getters share one text buffer: each text is copied before the next call.
     RecordLineSources sources;
-    sources.latest = Widen(g_systemKV318.GetLatestRecordLineStr());
-    sources.value174 = Copy(g_systemKV318.GetValue174Str());
-    sources.value176 = Copy(g_systemKV318.GetValue176Str());
-    sources.value178 = Copy(g_systemKV318.GetValue178Str());
-    sources.bcd7 = Copy(g_systemKV318.GetBcdValueStr(7));
-    sources.bcd0 = Copy(g_systemKV318.GetBcdValueStr(0));
+    sources.latest = texts.latest;
+    sources.value174 = texts.value174;
+    sources.value176 = texts.value176;
+    sources.value178 = texts.value178;
+    sources.bcd7 = texts.bcd7;
+    sources.bcd0 = texts.bcd0;
     return CString(BuildRecordLine(sources, m_rainCounterAtReset));
 }
 

@@ -2,6 +2,7 @@
 // location texts of the station's city, and the sunrise and sunset times from Lumidor.dll.
 #include "app/OrvelleDlg.h"
 
+#include "app/StationRequests.h"
 #include "display/SkyPanel.h"
 #include "platform/lumidor/Lumidor.h"
 #include "station/SystemKV318.h"
@@ -90,9 +91,12 @@ std::wstring COrvelleDlg::SunEventText(const char* exportName, int controlId)
         place.zoneHours = g_cityTimeZones[city];
     }
     // The station's own daylight-saving flag; the downloaded one when the station cannot be read.
-    const int daylightSaving = g_systemKV318.ReadMemoryRange(0, 32)
-                                   ? ((g_systemKV318.m_memoryImage[0] & STATION_DST_BIT) ? 1 : 0)
-                                   : m_readings.m_headerLine1Value;
+    int daylightSaving = m_readings.m_headerLine1Value;
+    station_requests::RunAndWait([&daylightSaving] {
+        std::vector<uint8_t> image;
+        if (g_systemKV318.ReadRangeWithImage(0, 32, &image))
+            daylightSaving = (image[0] & STATION_DST_BIT) ? 1 : 0;
+    });
     const sky::SunQuery q = sky::BuildSunQuery(m_recordTime[RECORD_DAY], m_recordTime[RECORD_MONTH],
                                                m_recordTime[RECORD_YEAR], place, daylightSaving);
     const int result = event(q.day, q.month, q.year, q.latitudeDegrees, q.latitudeMinutes, q.latitudeCode,

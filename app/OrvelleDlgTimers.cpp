@@ -6,6 +6,7 @@
 
 #include "app/PollLoop.h"
 #include "app/StartupPaths.h"
+#include "app/StationRequests.h"
 #include "app/WindowCapture.h"
 #include "platform/ui/UiMessageBox.h"
 #include "records/AutoSave.h"
@@ -65,6 +66,22 @@ int LivePeriodSeconds()
     return seconds > 0 ? seconds : 1;
 }
 
+enum class LiveFileRead { Loaded, Failed, BeingWritten };
+
+// The live record file as the live reads leave it: they write it on the station owner's thread, and
+// a file read while one of them wrote it is read again at the next tick.
+template <class Load>
+LiveFileRead ReadLiveFile(Load load)
+{
+    const unsigned writes = g_systemKV318.m_liveFileWrites.load();
+    if (writes % 2 != 0)
+        return LiveFileRead::BeingWritten;
+    const bool loaded = load();
+    if (g_systemKV318.m_liveFileWrites.load() != writes)
+        return LiveFileRead::BeingWritten;
+    return loaded ? LiveFileRead::Loaded : LiveFileRead::Failed;
+}
+
 // The end of the history download as the window shows it.
 class DownloadWindow : public IDownloadWindow {
 public:
@@ -102,7 +119,8 @@ void COrvelleDlg::OnTimer(UINT_PTR timerId)
     // The window's messages wait for a tick: each box opens here, and while it is open the ticks
     // keep coming and do their work (they open no second box).
     ApplyTestPeriods(*this);
-    ShowPendingMessages();
+    if (!station_requests::Waiting())
+        ShowPendingMessages();
     switch (timerId) {
     case TIMER_CONNECTION:
         OnConnectionTimer();
@@ -183,8 +201,9 @@ void COrvelleDlg::OnConnectionTimer()
         }
         if (m_downloading) {
             m_connectionPicture.LoadBitmapResource(IDB_DOWNLOADING);
-            const int step =
-                poll::DownloadProgressStep(g_readAddress.load(), m_stationMemoryBytes.load(), m_progress.GetPos());
+            // The read's own progress, as its owner tells it.
+            const int step = poll::DownloadProgressStep(g_systemKV318.MemoryReadProgress(), m_stationMemoryBytes.load(),
+                                                        m_progress.GetPos());
             if (step >= 0) {
                 m_progress.SetStep(step);
                 m_progress.StepIt();
@@ -245,8 +264,9 @@ void COrvelleDlg::OnPollTimer()
         OnDeviceGone();
         return;
     }
-    // While the history is read (at start, or again to fill a gap) the worker has the readings.
-    if (m_downloading || GapReadRunning())
+    // While the history is read (at start, or again to fill a gap) the worker has the readings; a
+    // poll waiting for the station's answer is not started again.
+    if (m_downloading || GapReadRunning() || station_requests::Waiting())
         return;
     if (!m_firstPollDone) {
         if (!RunFirstPoll())
@@ -278,6 +298,9 @@ void COrvelleDlg::ShowSunTexts()
 
 void COrvelleDlg::ShowCountdown()
 {
+    // During a read of the history the bar shows that read's progress alone.
+    if (m_downloading)
+        return;
     if (CustomRebuildRunning()) {
         ShowCustomRebuildProgress();
         return;
@@ -304,7 +327,10 @@ bool COrvelleDlg::RunFirstPoll()
     // The live read (arming the two-minute re-read) and the record read back. A live file that this
     // read did not write is never read back.
     // A live file that could not be written is no failure of the station (which answered).
-    const bool liveRead = g_systemKV318.StartLiveReading(m_record2minPath);
+    bool liveRead = false;
+    const std::wstring livePath = m_record2minPath;
+    station_requests::RunAndWait([&liveRead, &livePath] { liveRead = g_systemKV318.ReadFirstLiveData(livePath); });
+    g_systemKV318.ArmLiveTimer();
     if (!ReportLiveFileWrite()) {
         ShowStationDataFailure();
         return false;
@@ -313,9 +339,14 @@ bool COrvelleDlg::RunFirstPoll()
         ShowPollFailure(0);
         return false;
     }
-    if (!LoadCurrentRecord(m_record2minPath, m_readings)) {
+    switch (ReadLiveFile([this] { return LoadCurrentRecord(m_record2minPath, m_readings); })) {
+    case LiveFileRead::BeingWritten:
+        return false;   // read again at the next tick
+    case LiveFileRead::Failed:
         ShowPollFailure(1);
         return false;
+    case LiveFileRead::Loaded:
+        break;
     }
     m_pollFailureShown = -1;
 
@@ -410,9 +441,15 @@ void COrvelleDlg::RunLaterPoll()
         ShowCountdown();
         return;
     }
-    if (!LoadCurrentRecord(m_record2minPath, m_readings)) {
+    switch (ReadLiveFile([this] { return LoadCurrentRecord(m_record2minPath, m_readings); })) {
+    case LiveFileRead::BeingWritten:
+        ShowCountdown();
+        return;
+    case LiveFileRead::Failed:
         ShowPollFailure(1);
         return;
+    case LiveFileRead::Loaded:
+        break;
     }
     m_pollFailureShown = -1;
     const int minute = m_readings.GetRecordMinute();

@@ -3,15 +3,16 @@
 // or clearing.
 #include "app/OrvelleDlg.h"
 
+#include "app/StationRequests.h"
 #include "app/ValueTexts.h"
 #include "display/SkyPanel.h"
 #include "records/RainCounter.h"
 #include "records/StationMinMax.h"
-#include "station/DataDecode.h"
 #include "station/SystemKV318.h"
 #include "texts/TextTables.h"
 
 #include <cwchar>
+#include <memory>
 
 namespace {
 
@@ -59,18 +60,57 @@ const wchar_t* CompassWord(int first, int hemisphere)
     return word ? word : L"";
 }
 
+// The station's location bytes (from address 0) and a copy of the image after their read.
+void ReadStationLocation(bool* read, std::vector<uint8_t>* image)
+{
+    *read = g_systemKV318.ReadRangeWithImage(0, 44, image);
+}
+
+// What a refresh takes from the station: its extremes and its location bytes, each when read.
+struct StationValues {
+    bool minMaxRead = false;
+    StationMinMaxTexts minMax;
+    bool locationRead = false;
+    std::vector<uint8_t> image;
+};
+
+// On the owner's thread: the extremes, then the location bytes, each copied with its read.
+void ReadStationValues(StationValues* values)
+{
+    values->minMaxRead = g_systemKV318.ReadExtremes(
+        [](const CDataDecode& decoder) { return MinMaxTextsFromDecoder(decoder); }, &values->minMax);
+    ReadStationLocation(&values->locationRead, &values->image);
+}
+
 }  // namespace
 
 void COrvelleDlg::RefreshAllValues()
 {
+    // The station is read on its owner's thread; the values are shown when they come, and the
+    // window shows what it had meanwhile.
+    auto values = std::make_shared<StationValues>();
+    station_requests::Ask(m_hWnd, [values] { ReadStationValues(values.get()); },
+                          [this, values] { ShowAllValues(values->minMaxRead ? &values->minMax : nullptr,
+                                                         values->locationRead ? values->image.data() : nullptr); });
+}
+
+LRESULT COrvelleDlg::OnStationAnswer(WPARAM, LPARAM answer)
+{
+    station_requests::RunAnswer(answer);
+    return 0;
+}
+
+void COrvelleDlg::ShowAllValues(const StationMinMaxTexts* minMax, const uint8_t* stationImage)
+{
     const std::wstring blank = EntryAt(g_progressTexts, 3);
-    if (g_systemKV318.ReadMinMaxAreas())
-        LoadStationMinMax();
+    if (minMax != nullptr)
+        LoadStationMinMax(*minMax);
     ShowUvMaxima(blank);
     ShowWindMaxima(blank);
     ShowRainTotalTexts(blank);
     TakeCurrentForecastGustAndChill();
-    ShowLocationText(true);
+    if (stationImage != nullptr)
+        ShowStationLocation(stationImage);
     ShowRainSinceReset();
     ShowUvTexts(blank);
     ShowPressureTexts();
@@ -78,12 +118,6 @@ void COrvelleDlg::RefreshAllValues()
     UpdateUpperSensorPanel();
     UpdateLowerSensorPanel();
     ShowRainResetText();
-}
-
-bool COrvelleDlg::StationMinMaxTextsNow(StationMinMaxTexts* texts)
-{
-    *texts = MinMaxTextsFromDecoder(g_dataDecode);
-    return true;
 }
 
 // The daily UV maxima: today, yesterday, seven days ago.
@@ -179,23 +213,33 @@ void COrvelleDlg::ShowWindTexts(const std::wstring& blank)
 
 void COrvelleDlg::ShowLocationText(bool fromStation)
 {
-    int city = -1;
     if (fromStation) {
-        // Without the station's location bytes, or with a code that names no city, the texts stay.
-        if (!g_systemKV318.ReadMemoryRange(0, 44))
-            return;
-        const uint8_t* image = g_systemKV318.m_memoryImage;
-        city = values::StationCityIndex(image);
-        if (!IsValidCityIndex(city))
-            return;
-        if (city == USER_DEFINED_CITY)
-            values::DecodeStationUserCity(image, &m_locationSettings[0]);
-    } else {
-        city = m_chosenCityIndex > 0 ? m_chosenCityIndex : m_cityIndex;
-        if (!IsValidCityIndex(city))
-            return;
+        // Without the station's location bytes the texts stay.
+        bool read = false;
+        std::vector<uint8_t> image;
+        station_requests::RunAndWait([&read, &image] { ReadStationLocation(&read, &image); });
+        if (read)
+            ShowStationLocation(image.data());
+        return;
     }
+    ShowCityTexts(m_chosenCityIndex > 0 ? m_chosenCityIndex : m_cityIndex);
+}
 
+void COrvelleDlg::ShowStationLocation(const uint8_t* image)
+{
+    // A code that names no city leaves the texts as they are.
+    const int city = values::StationCityIndex(image);
+    if (!IsValidCityIndex(city))
+        return;
+    if (city == USER_DEFINED_CITY)
+        values::DecodeStationUserCity(image, &m_locationSettings[0]);
+    ShowCityTexts(city);
+}
+
+void COrvelleDlg::ShowCityTexts(int city)
+{
+    if (!IsValidCityIndex(city))
+        return;
     if (city != USER_DEFINED_CITY) {
         m_locationText[0] = m_locationText[1] = CityNameAt(city);
         SetFittedText(ID_CITY, CityNameAt(city));

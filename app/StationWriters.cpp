@@ -11,6 +11,7 @@
 #include "app/OrvelleDlg.h"
 
 #include "app/SettingsFiles.h"
+#include "app/StationRequests.h"
 #include "platform/ui/UiMessageBox.h"
 #include "station/SystemKV318.h"
 #include "texts/TextTables.h"
@@ -27,9 +28,10 @@ constexpr int UPLOAD_FAILURE_ROW = 1;
 // The 32 image bytes from address, after the station has been read there.
 bool ReadStationBlock(int address, Block* block)
 {
-    if (!COrvelleDlg::ReadStationAt(address))
+    std::vector<uint8_t> image;
+    if (!COrvelleDlg::ReadStationAt(address, &image))
         return false;
-    std::copy_n(g_systemKV318.m_memoryImage + address, block->size(), block->begin());
+    std::copy_n(image.begin() + address, block->size(), block->begin());
     return true;
 }
 
@@ -40,9 +42,13 @@ bool ReportUpload(bool written, int language)
     return written;
 }
 
+// Sent from the owner's thread; the window's thread answers its messages meanwhile.
 bool SendBlock(const Block& block, int count, int address)
 {
-    return g_systemKV318.WriteMemoryBlock(block.data(), count, address);
+    bool sent = false;
+    station_requests::RunAndWait(
+        [&sent, &block, count, address] { sent = g_systemKV318.WriteMemoryBlock(block.data(), count, address); });
+    return sent;
 }
 
 // One block sent: whether the station took the value, and what it holds (known after an
@@ -61,9 +67,10 @@ BlockSent<T> SendAndJudge(const Block& block, int address, const T& value, Decod
 {
     BlockSent<T> sent{SendBlock(block, 32, address), false, value};
     sent.known = sent.written;
-    if (!sent.written && COrvelleDlg::ReadStationAt(address)) {
+    std::vector<uint8_t> image;
+    if (!sent.written && COrvelleDlg::ReadStationAt(address, &image)) {
         sent.known = true;
-        sent.holds = decode(g_systemKV318.m_memoryImage);
+        sent.holds = decode(image.data());
         sent.written = sent.holds == value;
     }
     return sent;
@@ -130,15 +137,22 @@ bool SendableCity(const StationCity& city)
 
 }  // namespace
 
-bool COrvelleDlg::ReadStationAt(int address) { return g_systemKV318.ReadMemoryRange(address, address + 32); }
+bool COrvelleDlg::ReadStationAt(int address, std::vector<uint8_t>* image)
+{
+    bool read = false;
+    station_requests::RunAndWait(
+        [address, image, &read] { read = g_systemKV318.ReadRangeWithImage(address, address + 32, image); });
+    return read;
+}
 
 bool COrvelleDlg::ReadStationAlarms(AlarmRecord* alarms) const
 {
-    if (!ReadStationAt(ALARM_TIMES_ADDRESS) || !ReadStationAt(ALARM_LIMITS_ADDRESS))
+    std::vector<uint8_t> image;
+    if (!ReadStationAt(ALARM_TIMES_ADDRESS) || !ReadStationAt(ALARM_LIMITS_ADDRESS, &image))
         return false;
     (*alarms)[ALARM_TEMPERATURE_ON] = m_alarmRecord[ALARM_TEMPERATURE_ON];
-    DecodeAlarmTimes(g_systemKV318.m_memoryImage, *alarms);
-    DecodeAlarmLimits(g_systemKV318.m_memoryImage, *alarms);
+    DecodeAlarmTimes(image.data(), *alarms);
+    DecodeAlarmLimits(image.data(), *alarms);
     return true;
 }
 
@@ -170,7 +184,7 @@ bool COrvelleDlg::WriteRecordInterval(int selection, HeldSetting<int>* held)
     }
     // The image follows what the station now holds (the polling loop reads the interval there).
     if (sent.written)
-        g_systemKV318.m_memoryImage[RECORD_INTERVAL_ADDRESS] = RecordIntervalBlock(selection)[0];
+        g_systemKV318.SetImageByte(RECORD_INTERVAL_ADDRESS, RecordIntervalBlock(selection)[0]);
     return ReportUpload(sent.written, m_language);
 }
 
@@ -227,10 +241,11 @@ bool COrvelleDlg::WriteLocation(const StationCity (&cities)[2], HeldSetting<Stat
     StationCities holds = {cities[0], cities[1]};
     if (!written) {
         // Both records, as the Location command reads them.
-        if (!ReadStationAt(CITY_RECORDS_READ_ADDRESS))
+        std::vector<uint8_t> image;
+        if (!ReadStationAt(CITY_RECORDS_READ_ADDRESS, &image))
             return ReportUpload(false, m_language);
         for (int k = 0; k < 2; ++k) {
-            const uint8_t* record = g_systemKV318.m_memoryImage + CITY_RECORD_ADDRESSES[k];
+            const uint8_t* record = image.data() + CITY_RECORD_ADDRESSES[k];
             // The name of a user-defined city is the one sent when the station took that city.
             const bool took = SameCityBytes(DecodeCityRecord(record), cities[k]);
             holds[k] = took ? cities[k] : StationCityAt(record, m_locationSettings[k].name);

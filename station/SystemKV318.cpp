@@ -8,6 +8,11 @@
 #include "station/DataDecode.h"
 #include "station/UsbApi.h"
 
+#include <algorithm>
+
+// Every command holds the owner's lock from its first request to its last decode.
+#define HOLD_STATION() std::lock_guard<std::recursive_mutex> hold(m_owner.CommandLock())
+
 CSystemKV318::CSystemKV318()
 {
     m_memoryImage = new uint8_t[STATION_IMAGE_SIZE]();
@@ -30,8 +35,33 @@ CSystemKV318::~CSystemKV318()
     m_memoryImage = nullptr;
 }
 
+void CSystemKV318::Ask(StationTask work, StationTask answer, AnswerCarrier carrier)
+{
+    m_owner.Ask(std::move(work), std::move(answer), std::move(carrier));
+}
+
+std::vector<uint8_t> CSystemKV318::ImageCopy() const
+{
+    std::lock_guard<std::mutex> image(m_imageLock);
+    return std::vector<uint8_t>(m_memoryImage, m_memoryImage + STATION_IMAGE_SIZE);
+}
+
+uint8_t CSystemKV318::ImageByte(int address) const
+{
+    std::lock_guard<std::mutex> image(m_imageLock);
+    return address >= 0 && address < STATION_IMAGE_SIZE ? m_memoryImage[address] : 0;
+}
+
+void CSystemKV318::SetImageByte(int address, uint8_t value)
+{
+    std::lock_guard<std::mutex> image(m_imageLock);
+    if (address >= 0 && address < STATION_IMAGE_SIZE)
+        m_memoryImage[address] = value;
+}
+
 void CSystemKV318::CopyToImage(int address, const uint8_t* block)
 {
+    std::lock_guard<std::mutex> image(m_imageLock);
     for (int j = 0; j < STATION_BLOCK_SIZE; ++j) {
         const int a = address + j;
         if (a >= 0 && a < STATION_IMAGE_SIZE)
@@ -47,11 +77,13 @@ bool CSystemKV318::ReadBlockIntoImage(int address, uint8_t* block)
     return true;
 }
 
-bool CSystemKV318::ReadMemoryBlocks(int first, int last)
+bool CSystemKV318::ReadMemoryBlocks(int first, int last, bool wholeMemory)
 {
     for (int address = first; address <= last; address += STATION_BLOCK_SIZE) {
         if (g_stopMemoryRead)
             return false;   // the program is closing: the read ends between two blocks
+        if (wholeMemory)
+            m_memoryReadAddress = address;
         uint8_t block[STATION_BLOCK_SIZE];
         if (!ReadBlockIntoImage(address, block))
             return false;
@@ -63,24 +95,45 @@ bool CSystemKV318::ReadMemoryBlocks(int first, int last)
 
 // ---- live reading ----------------------------------------------------------------------------------
 
+// A tick asks the owner's thread for the read; the thread that armed the timer never reads.
 VOID CALLBACK LiveTimerProc(HWND, UINT, UINT_PTR, DWORD)
 {
-    g_systemKV318.ReadLiveData();
+    CSystemKV318& station = g_systemKV318;
+    if (station.m_endLiveTimer.exchange(false)) {
+        if (g_liveTimerId != 0)
+            KillTimer(nullptr, g_liveTimerId);
+        g_liveTimerId = 0;
+        return;
+    }
+    station.m_owner.AskOnce(station.m_liveReadAsked, [&station] { station.ReadLiveData(); });
 }
 
 bool CSystemKV318::StartLiveReading(const std::wstring& path)
 {
+    const bool result = ReadFirstLiveData(path);
+    ArmLiveTimer();
+    return result;
+}
+
+bool CSystemKV318::ReadFirstLiveData(const std::wstring& path)
+{
+    HOLD_STATION();
     g_liveFilePath = path;
-    const bool result = ReadLiveData() && m_liveFileWritten;
+    return ReadLiveData() && m_liveFileWritten;
+}
+
+void CSystemKV318::ArmLiveTimer()
+{
     // One live timer at a time: a second start replaces the first.
     if (g_liveTimerId != 0)
         KillTimer(nullptr, g_liveTimerId);
+    m_endLiveTimer = false;
     g_liveTimerId = SetTimer(nullptr, 0, static_cast<UINT>(LiveReadPeriodMs()), LiveTimerProc);
-    return result;
 }
 
 bool CSystemKV318::ReadLiveData()
 {
+    HOLD_STATION();
     bool result = true;
     bool replyFailed = false;
     m_liveFileWritten = false;
@@ -90,10 +143,7 @@ bool CSystemKV318::ReadLiveData()
         uint8_t block[STATION_BLOCK_SIZE];
         switch (RequestBlock(addresses[i], ReadKind::Live, block)) {
         case BlockResult::DeviceGone:
-            if (g_liveTimerId != 0) {
-                KillTimer(nullptr, g_liveTimerId);
-                g_liveTimerId = 0;
-            }
+            m_endLiveTimer = g_liveTimerId != 0;   // ended at its next tick, by its own thread
             return false;
         case BlockResult::Stopped:
             return false;
@@ -114,7 +164,11 @@ bool CSystemKV318::ReadLiveData()
                 g_dataDecode.DecodeCurrentBlock();
                 // A live file that cannot be written is a failed read: the file on disk is not
                 // this reading.
-                m_liveFileWritten = g_dataDecode.WriteCurrentDump(g_liveFilePath, &m_liveFileError);
+                unsigned long error = 0;
+                ++m_liveFileWrites;
+                m_liveFileWritten = g_dataDecode.WriteCurrentDump(g_liveFilePath, &error);
+                ++m_liveFileWrites;
+                m_liveFileError = error;
                 result = result && m_liveFileWritten;
             }
             break;
@@ -127,16 +181,19 @@ bool CSystemKV318::ReadLiveData()
 
 bool CSystemKV318::ReadMemoryRange(int start, int end)
 {
+    HOLD_STATION();
     if (start >= end || start < 0 || end >= STATION_IMAGE_SIZE) {
         SetLastErrorText("Incorrect address input!");
         return false;
     }
     g_dataDecode.m_stationMemorySize = m_memorySize;
-    return ReadMemoryBlocks(start, end);
+    return ReadMemoryBlocks(start, end, false);
 }
 
 bool CSystemKV318::ReadWholeMemory()
 {
+    HOLD_STATION();
+    m_memoryReadAddress = 0;
     const int size = ::ReadMemorySize();
     m_memorySize = size;
     g_dataDecode.m_stationMemorySize = size;
@@ -144,12 +201,20 @@ bool CSystemKV318::ReadWholeMemory()
         SetLastErrorText("Can't read the memory size!");
         return false;
     }
-    return ReadMemoryBlocks(0, size - 1);
+    return ReadMemoryBlocks(0, size - 1, true);
 }
 
-int CSystemKV318::ReadMemorySize() { return ::ReadMemorySize(); }
+int CSystemKV318::ReadMemorySize()
+{
+    HOLD_STATION();
+    return ::ReadMemorySize();
+}
 
-int CSystemKV318::ReadHistoryPointer() { return ::ReadHistoryPointer(); }
+int CSystemKV318::ReadHistoryPointer()
+{
+    HOLD_STATION();
+    return ::ReadHistoryPointer();
+}
 
 int CSystemKV318::LatestHistorySlot(int* memorySize)
 {
@@ -192,6 +257,7 @@ bool CSystemKV318::ReadHistorySlot(int address, int memorySize, int referenceYea
 
 bool CSystemKV318::ReadLatestHistoryRecord(int referenceYear)
 {
+    HOLD_STATION();
     int memorySize = 0;
     const int latest = LatestHistorySlot(&memorySize);
     return latest >= 0 && ReadHistorySlot(latest, memorySize, referenceYear);
@@ -199,6 +265,7 @@ bool CSystemKV318::ReadLatestHistoryRecord(int referenceYear)
 
 bool CSystemKV318::ReadRecentHistoryRecords(int count, int referenceYear, std::vector<std::wstring>* lines)
 {
+    HOLD_STATION();
     lines->clear();
     int memorySize = 0;
     const int latest = LatestHistorySlot(&memorySize);
@@ -220,6 +287,7 @@ bool CSystemKV318::ReadRecentHistoryRecords(int count, int referenceYear, std::v
 
 bool CSystemKV318::ReadMinMaxAreas()
 {
+    HOLD_STATION();
     const int areas[2] = {ADDRESS_MINMAX_BLOCK, ADDRESS_EXTRA_VALUE_BLOCK};
     if (m_memorySize < 1) {
         SetLastErrorText("Can't read the memory size!");
@@ -239,10 +307,12 @@ bool CSystemKV318::ReadMinMaxAreas()
 
 bool CSystemKV318::WriteMemoryBlock(const uint8_t* data, int count, int address)
 {
+    HOLD_STATION();
     return ::WriteMemoryBlock(data, count, address);
 }
 
 bool CSystemKV318::WriteMemoryDump(const std::wstring& path, unsigned long* error)
 {
+    HOLD_STATION();
     return g_dataDecode.WriteMemoryDump(path, error);
 }

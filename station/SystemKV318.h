@@ -1,12 +1,18 @@
-// The station object: the image of the station's memory and the commands other parts call.
-// Every command runs on its caller's thread and blocks it for at most the reply wait per request.
+// The station object, the station's one owner: the image of the station's memory, the decoder's
+// tables and the commands other parts call. Every command and every decode holds the owner's lock,
+// so that two never run at once; a caller keeps copies (Exclusively, WithDecoder, ImageCopy), never
+// the decoder's tables. A command runs on its caller's thread and blocks it for at most the reply
+// wait per request; a thread that must not wait (the window's) asks the owner's thread (Ask).
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "station/DataDecode.h"
 #include "station/StationMemoryMap.h"
+#include "station/StationOwner.h"
 #include "station/UsbLink.h"
 
 // Large enough for the longest newest-record line a corrupt record can produce (about 132 characters).
@@ -25,20 +31,80 @@ public:
     uint8_t* m_memoryImage = nullptr;       // STATION_IMAGE_SIZE bytes; byte n = station address n
     char* m_textBuffer = nullptr;           // STATION_TEXT_BUFFER_SIZE bytes, returned by the Str getters
 
+    // ---- the owner ---------------------------------------------------------------------------------
+    // Runs `work` on the owner's thread after every request asked before it; `answer` is then handed
+    // to `carrier`, which takes it to the thread that asked.
+    void Ask(StationTask work, StationTask answer = {}, AnswerCarrier carrier = {});
+    bool OnOwnerThread() const { return m_owner.OnOwnerThread(); }
+    // Ends the owner's thread (the program is closing).
+    void StopRequests() { m_owner.Stop(); }
+    // Runs `steps` (commands and copies) with no other command or decode between them.
+    template <class Steps>
+    auto Exclusively(Steps steps) -> decltype(steps())
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_owner.CommandLock());
+        return steps();
+    }
+    // What `copy` takes from the decoder's tables, taken while no command changes them.
+    template <class Copy>
+    auto WithDecoder(Copy copy) -> decltype(copy(static_cast<const CDataDecode&>(g_dataDecode)))
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_owner.CommandLock());
+        return copy(static_cast<const CDataDecode&>(g_dataDecode));
+    }
+    // A copy of the memory image (STATION_IMAGE_SIZE bytes) as the last command left it.
+    std::vector<uint8_t> ImageCopy() const;
+    // One byte of the image, and the image following a setting the station took.
+    uint8_t ImageByte(int address) const;
+    void SetImageByte(int address, uint8_t value);
+    // ---- reads with their copies (each taken with no other command between) ----------------------
+    // Each range read as ReadMemoryRange does, then the image copied; whether each range was read.
+    std::vector<bool> ReadRangesWithImage(const std::vector<std::pair<int, int>>& ranges, std::vector<uint8_t>* image);
+    bool ReadRangeWithImage(int start, int end, std::vector<uint8_t>* image);
+    // The min/max areas read as ReadMinMaxAreas does, and what `copy` takes from the decoder after
+    // them; false (*copied untouched) when they could not be read.
+    template <class Copy, class Copied>
+    bool ReadExtremes(Copy copy, Copied* copied)
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_owner.CommandLock());
+        if (!ReadMinMaxAreas())
+            return false;
+        *copied = copy(static_cast<const CDataDecode&>(g_dataDecode));
+        return true;
+    }
+    // The newest history record read as ReadLatestHistoryRecord does, and the texts a record line
+    // is made of, as the Str getters give them (latest widened from its narrow form).
+    struct NewestRecordTexts {
+        std::wstring latest;
+        std::string value174, value176, value178, bcd7, bcd0;
+    };
+    bool ReadNewestRecordTexts(int referenceYear, NewestRecordTexts* texts);
+
+    // Address of the block the whole-memory read in progress (or the last one) asked for last,
+    // from 0 at its start; no other read moves it.
+    int MemoryReadProgress() const { return m_memoryReadAddress.load(); }
+
     // ---- commands --------------------------------------------------------------------------------
     // Keeps path as the live record file, reads the live data once and arms the two-minute timer
     // (replacing a timer armed before). True only when that first read wrote the live record file:
     // a file this read did not write is never to be read back as the current reading.
     bool StartLiveReading(const std::wstring& path);
+    // The first read of StartLiveReading, and the timer it arms on the calling thread: each tick
+    // asks the owner's thread for a live read; the timer ends once a read finds the device gone.
+    bool ReadFirstLiveData(const std::wstring& path);
+    void ArmLiveTimer();
     // Live stamp and live readings blocks, decoded and written as the live record file. False on a
     // failed reply, a gone device or a live record file that could not be written; a block that
     // timed out is skipped (see m_liveFileWritten).
     bool ReadLiveData();
     // The last ReadLiveData wrote the live record file.
-    bool m_liveFileWritten = false;
+    std::atomic<bool> m_liveFileWritten{false};
     // The system's error code when the last ReadLiveData could not write the live record file (the
     // station answered); 0 otherwise.
-    unsigned long m_liveFileError = 0;
+    std::atomic<unsigned long> m_liveFileError{0};
+    // Counts the live record file's writes, up at the start and at the end of each: odd while one
+    // is written. A reader that sees the same even count before and after read a whole file.
+    std::atomic<unsigned> m_liveFileWrites{0};
     // Blocks at start, start + 32, ... while the address is at most end; then the settings decode.
     bool ReadMemoryRange(int start, int end);
     // Memory size, then every block below it; then the settings decode.
@@ -74,14 +140,20 @@ public:
     const char* GetLatestRecordLineStr();
 
 private:
+    CStationOwner m_owner;
+    mutable std::mutex m_imageLock;                  // held while image bytes are copied in or out
+    std::atomic<int32_t> m_memoryReadAddress{0};
+    std::atomic<bool> m_liveReadAsked{false};        // a timed live read waits on the owner's thread
+    std::atomic<bool> m_endLiveTimer{false};         // a live read found the device gone
+    friend VOID CALLBACK LiveTimerProc(HWND, UINT, UINT_PTR, DWORD);
     // Copies the bytes of a received block that lie inside the image.
     void CopyToImage(int address, const uint8_t* block);
     // Requests the block at address (with retries) and copies it into the image; false when the
     // station gave no accepted block.
     bool ReadBlockIntoImage(int address, uint8_t* block);
     // Blocks at first, first + 32, ... while the address is at most last, each handed to the
-    // decoder; then the settings decode.
-    bool ReadMemoryBlocks(int first, int last);
+    // decoder; then the settings decode. wholeMemory: the read's progress is told.
+    bool ReadMemoryBlocks(int first, int last, bool wholeMemory);
     const char* ToTextBuffer(const std::wstring& text);
     // Address of the latest history record, and the memory size it lies in; -1 on failure.
     int LatestHistorySlot(int* memorySize);

@@ -135,11 +135,12 @@ TEST(EndToEnd, SkyPanelValuesAndAboutBoxInGerman)
     program.SetEnvironment(L"USB_EMULATOR", L"demo");
     ASSERT_TRUE(program.Start());
 
-    // The first poll fills the moon phase.
+    // The first poll fills the moon phase; the station's location comes with the values it asks for.
     HWND main = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (main = program.MainWindow()) != nullptr && !ControlText(main, 1063).empty(); },
                         240))
         << "no moon phase after the first poll";
+    EXPECT_TRUE(WaitFor([&] { return ControlText(main, 1065) == L"50\u00B07' Norden"; }, 30));
     DWORD processId = 0;
     GetWindowThreadProcessId(main, &processId);
 

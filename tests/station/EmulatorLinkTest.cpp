@@ -4,8 +4,11 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/usb/StationImage.h"
 #include "station/DataDecode.h"
@@ -94,6 +97,68 @@ protected:
 };
 
 } // namespace
+
+// A history read with its dump on one thread while another reads the station's extremes and
+// location as fast as it can, as a window refreshing its values would: nothing faults, every dump
+// holds the whole history, and every value read is the station's.
+TEST_F(EmulatorLink, HistoryReadBesideRefreshesKeepsEveryValue)
+{
+    si::Image image = EightKilobyteImage();
+    si::SetMemoryInfo(image, si::SIZE_CODE_8K, 200, 1);
+    si::WeatherReading r = si::TypicalReading();
+    r.time = {2024, 3, 1, 10, 0};
+    si::WriteRecordSeries(image, 199, 200, r, 5, 1);
+    si::MinMaxSetting extremes;
+    extremes.rainCounts = {12, 345, 678};
+    si::SetMinMax(image, extremes);
+    si::FixAllChecksums(image);
+    Serve(image);
+    const std::string dumpPath = TempFilePath("emulator_all_weather.csv");
+    auto dumpBody = [&] { return ReadWholeFile(dumpPath).substr(ReadLine(dumpPath, 0).size()); };
+    auto rainText = [](const CDataDecode& decoder) { return decoder.GetValue176Text(); };
+    ASSERT_TRUE(g_systemKV318.ReadWholeMemory());
+    ASSERT_TRUE(g_systemKV318.WriteMemoryDump(Wide(dumpPath)));
+    const std::string body = dumpBody();
+    std::wstring rain;
+    ASSERT_TRUE(g_systemKV318.ReadExtremes(rainText, &rain));
+
+    std::atomic<bool> reading{true};
+    std::atomic<int> refreshes{0}, wrong{0};
+    std::thread refresher([&] {
+        while (reading) {
+            std::wstring copied;
+            std::vector<uint8_t> bytes;
+            wrong += !g_systemKV318.ReadExtremes(rainText, &copied) || copied != rain;
+            wrong += !g_systemKV318.ReadRangeWithImage(0, 44, &bytes) || bytes[254] != image[254];
+            ++refreshes;
+        }
+    });
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_TRUE(g_systemKV318.ReadWholeMemory());
+        EXPECT_TRUE(g_systemKV318.WriteMemoryDump(Wide(dumpPath)));
+        EXPECT_TRUE(dumpBody() == body) << "dump " << read << " is not the station's history";
+    }
+    reading = false;
+    refresher.join();
+    EXPECT_GT(refreshes.load(), 0);
+    EXPECT_EQ(wrong.load(), 0);
+    DeleteFileA(dumpPath.c_str());
+}
+
+// The progress of a whole-memory read is that read's alone: from 0 at its start, moved by none of
+// the live and range reads around it.
+TEST_F(EmulatorLink, WholeMemoryReadTellsItsOwnProgress)
+{
+    Serve(EightKilobyteImage());
+    ASSERT_TRUE(g_systemKV318.ReadWholeMemory());
+    EXPECT_EQ(g_systemKV318.MemoryReadProgress(), 0x2000 - 32);
+    g_systemKV318.ReadLiveData();
+    ASSERT_TRUE(g_systemKV318.ReadMemoryRange(0, 44));
+    EXPECT_EQ(g_systemKV318.MemoryReadProgress(), 0x2000 - 32);
+    ASSERT_EQ(USBEmulatorControl("after 1 unplug"), 0);
+    EXPECT_FALSE(g_systemKV318.ReadWholeMemory());
+    EXPECT_EQ(g_systemKV318.MemoryReadProgress(), 0);
+}
 
 TEST_F(EmulatorLink, WholeMemoryOfAnImageFile)
 {

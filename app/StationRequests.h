@@ -1,0 +1,27 @@
+// How the window's thread asks the station's owner (station/StationOwner.h): the owner's thread
+// runs the request, and its answer comes back to the window as a message. The window's thread
+// never sends a command itself nor waits for a reply without answering its messages.
+#pragma once
+#include "station/StationOwner.h"
+
+#include <windows.h>
+
+// Posted to a window with an answer of the station's owner. wParam: 0; lParam: the StationTask*,
+// run and deleted by RunStationAnswer.
+constexpr UINT WM_STATION_ANSWER = WM_APP + 0x175;
+
+namespace station_requests {
+
+// `work` runs on the owner's thread; `answer` then runs on the window's thread (WM_STATION_ANSWER).
+// Without a window to post to, the caller waits as RunAndWait does and runs the answer itself.
+void Ask(HWND window, StationTask work, StationTask answer);
+// Runs `work` on the owner's thread and returns once it has run; meanwhile the calling thread's
+// messages (but the user's input) are dispatched, so that its windows keep answering.
+void RunAndWait(const StationTask& work);
+// Some RunAndWait of the window's thread is waiting: a poll or a message box asked for from its
+// messages waits for a later tick instead of starting in the middle of it.
+bool Waiting();
+// Runs and deletes the answer a WM_STATION_ANSWER carried.
+void RunAnswer(LPARAM answer);
+
+}  // namespace station_requests

@@ -1,0 +1,81 @@
+// The station owner's thread and its queue of requests.
+#include "station/StationOwner.h"
+
+#include "station/UsbLink.h"
+
+#include <memory>
+
+CStationOwner::~CStationOwner() { Stop(); }
+
+void CStationOwner::Ask(StationTask work, StationTask answer, AnswerCarrier carrier)
+{
+    std::lock_guard<std::mutex> queue(m_queueLock);
+    if (m_stopping)
+        return;
+    if (m_thread == nullptr) {
+        m_thread = CreateThread(nullptr, 0, ThreadMain, this, 0, nullptr);
+        if (m_thread == nullptr)
+            return;   // no thread: the request is dropped, as after Stop
+    }
+    m_requests.push_back(Request{std::move(work), std::move(answer), std::move(carrier)});
+    m_queueChanged.notify_one();
+}
+
+void CStationOwner::AskOnce(std::atomic<bool>& waiting, StationTask work)
+{
+    if (waiting.exchange(true))
+        return;
+    Ask([&waiting, work = std::move(work)] {
+        waiting = false;
+        work();
+    });
+}
+
+void CStationOwner::Stop()
+{
+    HANDLE thread = nullptr;
+    {
+        std::lock_guard<std::mutex> queue(m_queueLock);
+        m_stopping = true;
+        m_requests.clear();
+        thread = m_thread;
+        m_thread = nullptr;
+        m_queueChanged.notify_one();
+    }
+    if (thread == nullptr)
+        return;
+    if (!OnOwnerThread()) {
+        g_stopMemoryRead = true;   // a command in progress gives up within WATCHER_POLL_MS
+        WaitForSingleObject(thread, INFINITE);
+    }
+    CloseHandle(thread);
+}
+
+DWORD WINAPI CStationOwner::ThreadMain(LPVOID parameter)
+{
+    static_cast<CStationOwner*>(parameter)->Run();
+    return 0;
+}
+
+void CStationOwner::Run()
+{
+    m_threadId = GetCurrentThreadId();
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock<std::mutex> queue(m_queueLock);
+            m_queueChanged.wait(queue, [this] { return m_stopping || !m_requests.empty(); });
+            if (m_stopping)
+                return;
+            request = std::move(m_requests.front());
+            m_requests.pop_front();
+        }
+        if (request.work)
+            request.work();
+        if (request.answer && request.carrier) {
+            auto answer = std::make_unique<StationTask>(std::move(request.answer));
+            if (request.carrier(answer.get()))
+                answer.release();
+        }
+    }
+}

@@ -1,0 +1,57 @@
+// The station's one owner: a lock that every command and every decode of the memory image holds,
+// so that they run one at a time, and a thread of its own that runs the requests of threads that
+// must not wait on the link (the window's), in the order they were asked, each answered on the
+// thread that asked.
+#pragma once
+#include <windows.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+using StationTask = std::function<void()>;
+// Carries an answer to the thread that asked (a window posts it to itself) and takes it over;
+// false when it cannot, and the answer is then dropped unrun.
+using AnswerCarrier = std::function<bool(StationTask* answer)>;
+
+class CStationOwner {
+public:
+    CStationOwner() = default;
+    // Ends the thread (the command in progress ends at once, see Stop).
+    ~CStationOwner();
+    CStationOwner(const CStationOwner&) = delete;
+    CStationOwner& operator=(const CStationOwner&) = delete;
+
+    // Held by every command and decode; a thread may take it again while it holds it.
+    std::recursive_mutex& CommandLock() { return m_commandLock; }
+
+    // Runs `work` on the owner's thread after every request asked before it, then hands `answer`
+    // (when given) to `carrier`. The thread starts at the first request.
+    void Ask(StationTask work, StationTask answer = {}, AnswerCarrier carrier = {});
+    // Runs `work` on the owner's thread unless the same request waits there already (a repeated
+    // request, such as a timed read, asked while the one before is still to run, is asked once).
+    void AskOnce(std::atomic<bool>& waiting, StationTask work);
+    // The calling thread is the owner's.
+    bool OnOwnerThread() const { return GetCurrentThreadId() == m_threadId.load(); }
+    // Ends the thread after the request in progress (the link's stop flag ends its command at
+    // once); requests still waiting, and later ones, are dropped.
+    void Stop();
+
+private:
+    struct Request {
+        StationTask work, answer;
+        AnswerCarrier carrier;
+    };
+    static DWORD WINAPI ThreadMain(LPVOID parameter);
+    void Run();
+
+    std::recursive_mutex m_commandLock;
+    std::mutex m_queueLock;
+    std::condition_variable m_queueChanged;
+    std::deque<Request> m_requests;
+    HANDLE m_thread = nullptr;
+    std::atomic<DWORD> m_threadId{0};
+    bool m_stopping = false;
+};
