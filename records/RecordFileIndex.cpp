@@ -113,7 +113,13 @@ std::int64_t HundredthsOf(std::string_view field)
 
 // Spaces and tabs: what may stand at a line's end, beyond what the program writes there, without
 // making it another line.
-bool IsBlankText(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+bool IsBlankText(std::string_view text)
+{
+    for (char c : text)
+        if (c != ' ' && c != '\t')
+            return false;
+    return true;
+}
 
 std::string_view WithoutTrailingBlanks(std::string_view text)
 {

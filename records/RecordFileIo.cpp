@@ -291,6 +291,7 @@ bool CLineReader::Fill()
         return false;
     m_bufferOffset += static_cast<long long>(m_len);
     m_pos = 0;
+    m_nextCr = m_nextLf = NOT_LOOKED_FOR;
     m_len = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
     if (m_len == 0) {
         m_eof = true;
@@ -299,6 +300,15 @@ bool CLineReader::Fill()
         return false;
     }
     return true;
+}
+
+size_t CLineReader::NextInBuffer(char c, size_t& next)
+{
+    if (next == NOT_LOOKED_FOR || next < m_pos) {
+        const void* found = std::memchr(m_buffer.data() + m_pos, c, m_len - m_pos);
+        next = found ? static_cast<size_t>(static_cast<const char*>(found) - m_buffer.data()) : m_len;
+    }
+    return next;
 }
 
 void CLineReader::SkipByteOrderMark()
@@ -344,12 +354,9 @@ bool CLineReader::Next(std::string_view* line, bool* complete)
         }
         any = true;
         const char* start = m_buffer.data() + m_pos;
-        const char* end = start;
-        const char* const last = m_buffer.data() + m_len;
-        while (end != last && *end != '\n' && *end != '\r')
-            ++end;
-        const size_t n = static_cast<size_t>(end - start);
-        if (end == last) {
+        const size_t at = std::min(NextInBuffer('\r', m_nextCr), NextInBuffer('\n', m_nextLf));
+        const size_t n = at - m_pos;
+        if (at == m_len) {
             m_carry.append(start, n);
             m_pos = m_len;
             continue;

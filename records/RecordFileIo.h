@@ -117,12 +117,19 @@ private:
     void SkipByteOrderMark();
     // Reads the line end that starts at the buffer's current place; false when it is not CR LF.
     bool ReadLineEnd();
+    // Where the buffer holds c next from its current place (m_len: nowhere); `next` keeps the place
+    // found until the reader passes it.
+    size_t NextInBuffer(char c, size_t& next);
+
+    static constexpr size_t NOT_LOOKED_FOR = static_cast<size_t>(-1);
 
     std::FILE* m_file;
     std::vector<char> m_buffer;
     std::string m_carry;
     size_t m_pos = 0;
     size_t m_len = 0;
+    size_t m_nextCr = NOT_LOOKED_FOR;
+    size_t m_nextLf = NOT_LOOKED_FOR;
     long long m_bufferOffset = 0;
     long long m_completeBytes = 0;
     bool m_started = false;
