@@ -333,7 +333,8 @@ LRESULT COrvelleDlg::OnCustomRebuildDone(WPARAM serial, LPARAM)
 
 void COrvelleDlg::ShowCustomRebuildProgress()
 {
-    if (m_rebuildJob == nullptr)
+    // During a gap read the bar shows that read's progress alone.
+    if (m_rebuildJob == nullptr || m_gapHistory != nullptr)
         return;
     const long long total = m_rebuildJob->control.bytesTotal;
     const long long done = std::min(m_rebuildJob->control.bytesDone.load(), total);

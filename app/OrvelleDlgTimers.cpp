@@ -201,8 +201,8 @@ void COrvelleDlg::OnConnectionTimer()
         }
         if (m_downloading) {
             m_connectionPicture.LoadBitmapResource(IDB_DOWNLOADING);
-            // The read's own progress, as its owner tells it.
-            const int step = poll::DownloadProgressStep(g_systemKV318.MemoryReadProgress(), m_stationMemoryBytes.load(),
+            // The progress of this download's own read, from 0 at its start.
+            const int step = poll::DownloadProgressStep(m_downloadJob.readAddress.load(), m_stationMemoryBytes.load(),
                                                         m_progress.GetPos());
             if (step >= 0) {
                 m_progress.SetStep(step);
@@ -298,8 +298,8 @@ void COrvelleDlg::ShowSunTexts()
 
 void COrvelleDlg::ShowCountdown()
 {
-    // During a read of the history the bar shows that read's progress alone.
-    if (m_downloading)
+    // During a gap read the bar shows that read's progress alone.
+    if (m_gapHistory != nullptr)
         return;
     if (CustomRebuildRunning()) {
         ShowCustomRebuildProgress();

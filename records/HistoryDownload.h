@@ -5,13 +5,15 @@
 // redraws the charts (app/DownloadCompletion.h).
 //
 // Worker side (RunHistoryDownload, on the worker thread): the memory size with its retries, the
-// whole-memory read (progress in g_readAddress), the dump file and its parse. It touches only
+// whole-memory read (progress in the job's readAddress), the dump file and its parse. It touches only
 // m_stationMemoryBytes, m_downloading (set) and the readings record, which the window's thread
 // leaves alone while m_downloading is set. The window side clears m_downloading last, so the
 // polling loop starts only after all of it.
 #pragma once
 #include <windows.h>
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 class CMainRecords;
@@ -40,7 +42,7 @@ class IHistoryStationLink {
 public:
     virtual ~IHistoryStationLink() = default;
     virtual int ReadMemorySize() = 0;                           // bytes, -1 when the station does not answer
-    virtual bool ReadWholeMemory() = 0;                         // moves g_readAddress as it goes
+    virtual bool ReadWholeMemory() = 0;                         // moves the job's readAddress as it goes
     // "all_weather.csv"; false when not written, *error then the system's error code.
     virtual bool WriteMemoryDump(const std::wstring& path, unsigned long* error) = 0;
 };
@@ -82,6 +84,9 @@ struct HistoryDownloadJob {
     IHistoryStationLink* link = nullptr;    // null: the station object g_systemKV318
     ReadingsRecord* into = nullptr;         // null: the main dialog's m_readings
     DownloadAttempt attempt;
+    // Address of the block the attempt's whole-memory read asked for last: 0 from the attempt's
+    // start, moved by that read alone (the window's progress bar follows it).
+    std::atomic<int32_t> readAddress{0};
 };
 
 // Thread entry point; parameter: HistoryDownloadJob*. Runs RunHistoryDownload and hands the outcome

@@ -8,12 +8,16 @@ namespace {
 
 class CStationHistoryLink : public IHistoryStationLink {
 public:
+    explicit CStationHistoryLink(std::atomic<int32_t>* progress) : m_progress(progress) {}
     int ReadMemorySize() override { return g_systemKV318.ReadMemorySize(); }
-    bool ReadWholeMemory() override { return g_systemKV318.ReadWholeMemory(); }
+    bool ReadWholeMemory() override { return g_systemKV318.ReadWholeMemory(m_progress); }
     bool WriteMemoryDump(const std::wstring& path, unsigned long* error) override
     {
         return g_systemKV318.WriteMemoryDump(path, error);
     }
+
+private:
+    std::atomic<int32_t>* m_progress;
 };
 
 } // namespace
@@ -23,7 +27,7 @@ DWORD WINAPI HistoryDownloadThreadProc(LPVOID parameter)
     auto* job = static_cast<HistoryDownloadJob*>(parameter);
     if (!job || !job->records)
         return 0;
-    CStationHistoryLink station;
+    CStationHistoryLink station(&job->readAddress);
     IHistoryStationLink& link = job->link ? *job->link : station;
     const DownloadOutcome outcome = RunHistoryDownload(*job->records, link, job->into, &job->attempt);
     if (!job->listener || !job->listener->DownloadEnded(outcome))
@@ -36,6 +40,7 @@ HANDLE StartHistoryDownload(HistoryDownloadJob* job)
     if (!job || !job->records)
         return nullptr;
     job->records->m_downloading = 1;
+    job->readAddress = 0;
     HANDLE thread = CreateThread(nullptr, 0, HistoryDownloadThreadProc, job, 0, nullptr);
     if (!thread)
         job->records->m_downloading = 0;

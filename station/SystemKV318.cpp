@@ -77,13 +77,15 @@ bool CSystemKV318::ReadBlockIntoImage(int address, uint8_t* block)
     return true;
 }
 
-bool CSystemKV318::ReadMemoryBlocks(int first, int last, bool wholeMemory)
+bool CSystemKV318::ReadMemoryBlocks(int first, int last, bool wholeMemory, std::atomic<int32_t>* progress)
 {
     for (int address = first; address <= last; address += STATION_BLOCK_SIZE) {
         if (g_stopMemoryRead)
             return false;   // the program is closing: the read ends between two blocks
         if (wholeMemory)
             m_memoryReadAddress = address;
+        if (progress != nullptr)
+            *progress = address;
         uint8_t block[STATION_BLOCK_SIZE];
         if (!ReadBlockIntoImage(address, block))
             return false;
@@ -190,7 +192,7 @@ bool CSystemKV318::ReadMemoryRange(int start, int end)
     return ReadMemoryBlocks(start, end, false);
 }
 
-bool CSystemKV318::ReadWholeMemory()
+bool CSystemKV318::ReadWholeMemory(std::atomic<int32_t>* progress)
 {
     HOLD_STATION();
     m_memoryReadAddress = 0;
@@ -201,7 +203,7 @@ bool CSystemKV318::ReadWholeMemory()
         SetLastErrorText("Can't read the memory size!");
         return false;
     }
-    return ReadMemoryBlocks(0, size - 1, true);
+    return ReadMemoryBlocks(0, size - 1, true, progress);
 }
 
 int CSystemKV318::ReadMemorySize()

@@ -107,8 +107,9 @@ public:
     std::atomic<unsigned> m_liveFileWrites{0};
     // Blocks at start, start + 32, ... while the address is at most end; then the settings decode.
     bool ReadMemoryRange(int start, int end);
-    // Memory size, then every block below it; then the settings decode.
-    bool ReadWholeMemory();
+    // Memory size, then every block below it; then the settings decode. *progress (when given), as
+    // MemoryReadProgress, follows this read alone.
+    bool ReadWholeMemory(std::atomic<int32_t>* progress = nullptr);
     // Memory size in bytes (0x2000, 0x8000, 0x20000, 0x10000); -1 on failure.
     int ReadMemorySize();
     // Address of the next history record; -1 on failure.
@@ -152,8 +153,8 @@ private:
     // station gave no accepted block.
     bool ReadBlockIntoImage(int address, uint8_t* block);
     // Blocks at first, first + 32, ... while the address is at most last, each handed to the
-    // decoder; then the settings decode. wholeMemory: the read's progress is told.
-    bool ReadMemoryBlocks(int first, int last, bool wholeMemory);
+    // decoder; then the settings decode. wholeMemory: the read's progress is told (also in *progress).
+    bool ReadMemoryBlocks(int first, int last, bool wholeMemory, std::atomic<int32_t>* progress = nullptr);
     const char* ToTextBuffer(const std::wstring& text);
     // Address of the latest history record, and the memory size it lies in; -1 on failure.
     int LatestHistorySlot(int* memorySize);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -59,21 +60,28 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
     EXPECT_TRUE(greyedWhileReading) << "an upload could run beside the read";
     EXPECT_FALSE(greyed()) << "the menus stayed greyed after the read";
 
-    // A night: the whole history is read again; the menus are greyed from the moment it starts.
+    // A night: the whole history is read again; the menus are greyed from the moment it starts, and
+    // the bar shows that read's progress from 0, never more than the read has done.
     USBEmulatorControl("reset");
     USBEmulatorControl("advance 300");
     bool reading = false, enabledWhileReading = false;
+    int barAhead = -1;
     EXPECT_TRUE(PumpUntil(
         [&] {
             if (dialog->m_downloading) {
                 reading = true;
                 enabledWhileReading = enabledWhileReading || !greyed();
+                const long long done = dialog->m_downloadJob.readAddress.load() + 32;
+                const int shown = dialog->m_progress.GetPos();
+                if (shown > PROGRESS_RANGE * done / std::max(1, dialog->m_stationMemoryBytes.load()))
+                    barAhead = shown;
             }
             return reading && !dialog->m_downloading;
         },
         90000));
     EXPECT_TRUE(reading);
     EXPECT_FALSE(enabledWhileReading) << "the menus were enabled while the history was read";
+    EXPECT_EQ(barAhead, -1) << "the bar stood ahead of the read";
     EXPECT_TRUE(PumpUntil([&] { return LineCount(csv) >= downloaded + 6 + 60; }, 30000));
     EXPECT_FALSE(greyed());
     EXPECT_EQ(boxes.Count(), 0u);

@@ -1,10 +1,12 @@
-// The station object as the program's start-up leaves it, and its narrow text getters.
+// The station object as the program's start-up leaves it, its narrow text getters, and the
+// requests its owner's thread runs for threads that must not wait.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "station/DataDecode.h"
 #include "station/SystemKV318.h"
@@ -39,4 +41,37 @@ TEST(StationObject, TextGettersShareOneBoundedBuffer)
     EXPECT_EQ(other, line);
     EXPECT_STREQ(other, "");
     g_dataDecode.m_latestRecordLine = savedLine;
+}
+
+// Requests run on the owner's thread, one after the other in the order asked; each answer goes to
+// its carrier, which takes it to the thread that asked; the asking thread never runs the work.
+TEST(StationObject, OwnerRunsRequestsInTurnAndCarriesTheirAnswers)
+{
+    std::vector<int> order;
+    std::vector<DWORD> workThreads;
+    HANDLE answered = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    int answers = 0;
+    for (int request = 0; request < 3; ++request) {
+        g_systemKV318.Ask(
+            [request, &order, &workThreads] {
+                order.push_back(request);
+                workThreads.push_back(GetCurrentThreadId());
+                EXPECT_TRUE(g_systemKV318.OnOwnerThread());
+            },
+            [&answers, answered] {
+                if (++answers == 3)
+                    SetEvent(answered);
+            },
+            [](StationTask* answer) {
+                (*answer)();
+                delete answer;
+                return true;
+            });
+    }
+    ASSERT_EQ(WaitForSingleObject(answered, 10000), WAIT_OBJECT_0);
+    CloseHandle(answered);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    EXPECT_NE(workThreads[0], GetCurrentThreadId());
+    EXPECT_EQ(workThreads[1], workThreads[0]);
+    EXPECT_FALSE(g_systemKV318.OnOwnerThread());
 }
