@@ -117,7 +117,7 @@ void CAltitudeDialogDlg::OnUploadNewSetting()
     TakeTypedNumber(m_spin, &value);
     HeldSetting<int> held;
     const bool written = m_pMainDlg->WriteAltitude(value, &held);
-    EnableItem(*this, UPLOAD_BUTTON, false);
+    DisableKeepingKeys(*this, UPLOAD_BUTTON, NEW_VALUE_EDIT);
     m_altitude = SettingAfterUpload(held, written, value, m_altitude);
     m_spin.SetPos32(m_altitude);
     UpdateData(FALSE);

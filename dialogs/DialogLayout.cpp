@@ -54,6 +54,23 @@ void EnableItem(CWnd& dialog, int id, bool enable)
         ::EnableWindow(item, enable ? TRUE : FALSE);
 }
 
+void DisableKeepingKeys(CWnd& dialog, int id, int next)
+{
+    const HWND item = ::GetDlgItem(dialog.m_hWnd, id);
+    if (!item)
+        return;
+    const HWND focus = ::GetFocus();
+    if (focus == item || focus == nullptr) {
+        HWND target = ::GetDlgItem(dialog.m_hWnd, next);
+        if (!target || !::IsWindowVisible(target) || !::IsWindowEnabled(target) || target == item)
+            target = ::GetNextDlgTabItem(dialog.m_hWnd, item, FALSE);
+        // The dialog's own way of moving the focus: the default button follows it.
+        if (target && target != item)
+            ::SendMessageW(dialog.m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+    }
+    ::EnableWindow(item, FALSE);
+}
+
 RECT ItemBox(CWnd& dialog, int id)
 {
     RECT box{};

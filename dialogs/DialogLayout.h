@@ -19,6 +19,10 @@ void MoveItem(CWnd& dialog, int id, int x, int y);
 void PlaceItem(CWnd& dialog, int id, int x, int y, int width, int height);
 void ShowItem(CWnd& dialog, int id, bool show);
 void EnableItem(CWnd& dialog, int id, bool enable);
+// Greys control `id`. When it has the keyboard focus (a button just clicked), the focus first moves
+// to control `next` (or, when that is hidden or greyed, to the first control that takes keys), so
+// that Tab and Escape keep working.
+void DisableKeepingKeys(CWnd& dialog, int id, int next);
 // A control's rectangle in the dialog's client area (empty for a missing control).
 RECT ItemBox(CWnd& dialog, int id);
 // The outer width of a window whose client area is `clientWidth` pixels wide.

@@ -86,7 +86,8 @@ void CRecordIntervalDialogDlg::OnUploadNewSetting()
     const int selection = checked - FIRST_RADIO;
     HeldSetting<int> held;
     const bool written = m_pMainDlg->WriteRecordInterval(selection, &held);
-    EnableItem(*this, UPLOAD_BUTTON, false);
     m_interval = SettingAfterUpload(held, written, selection, m_interval);
     CheckCurrentInterval();
+    const int nowChecked = GetCheckedRadioButton(FIRST_RADIO, LAST_RADIO);
+    DisableKeepingKeys(*this, UPLOAD_BUTTON, nowChecked != 0 ? nowChecked : CLOSE_BUTTON);
 }

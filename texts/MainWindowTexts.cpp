@@ -619,7 +619,7 @@ constexpr Row kWriteFailureTexts[] = {
          L"программа повторит попытку.",
          L"Nie można przeliczyć %s na nowe jednostki wyświetlania: %s. Do tego czasu pozostają stare jednostki; "
          L"program spróbuje ponownie."),
-    ROW8(L"Can't write station data!", L"Stationsdaten nicht schreibbar!", L"Données station non écrites !",
+    ROW8(L"Can't write station data!", L"Stationsdaten nicht schreibbar!", L"Données station non écrites\u00A0!",
          L"Dati stazione non scrivibili!", L"¡Error al escribir datos de estación!", L"Stationsgegevens niet schrijfbaar!",
          L"Данные станции не записаны!", L"Błąd zapisu danych stacji!"),
     ROW8(L"Could not restore %s: %s. The records it lacks stay in its copy or in the other record file; the "

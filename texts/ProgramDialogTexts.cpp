@@ -114,12 +114,12 @@ constexpr Row kDisplayingUnitDialog[] = {
     // The Italian column holds a French sentence.
     /* 30 */ ROW8(L"These unit settings are used inside the program exclusively!",
                   L"Diese Maßeinheit Einstellungen werden ausschließlich innerhalb des Programms benutzt!",
-                  L"Ces arrangements d'unité sont employés à l'intérieur du programme exclusivement !",
+                  L"Ces arrangements d'unité sont employés à l'intérieur du programme exclusivement\u00A0!",
                   L"Ces réglages d'unité sont utilisés par le programme",
                   L"¡Estos ajustes de la unidad se utilizan dentro del programa exclusivamente!",
                   L"Deze instellingen worden exclusief binnen het programma gebruikt",
                   L"Данные установки используются программой эсклюзивно!",
-                  L"Ustawione jednostki miar będą wykorzystywane wyłącznie przez program !"),
+                  L"Ustawione jednostki miar będą wykorzystywane wyłącznie przez program!"),
     /* 31 */ SAME8(L"OK"),
     /* 32 */ CANCEL_ROW,
 };

@@ -304,7 +304,7 @@ constexpr SuppliedRow kPanelLabels[] = {
 // ---------------------------------------------------------------------------
 // Main-window status text: a record file that cannot take new record lines.
 constexpr SuppliedRow kRecordFileErrorTexts[] = {
-    {0, {L"Can't write record file!", L"Messdatei nicht schreibbar!", L"Fichier relevés non écrit !",
+    {0, {L"Can't write record file!", L"Messdatei nicht schreibbar!", L"Fichier relevés non écrit\u00A0!",
          L"File dati non scrivibile!", L"¡Error al escribir archivo!", L"Bestand niet schrijfbaar!",
          L"Файл записей недоступен!", L"Błąd zapisu pliku danych!"}},
 };

@@ -55,6 +55,20 @@ void PressUpload(CWnd& dialog, int id)
     EXPECT_TRUE(ui::ClickButton(dialog, id));
 }
 
+// After an upload the keys go on working: the focus lies on a shown, enabled control of the dialog,
+// Tab moves it on and Escape closes the dialog.
+void ExpectKeysWork(CDialog& dialog)
+{
+    const HWND focus = ::GetFocus();
+    ASSERT_TRUE(focus && ::IsChild(dialog.m_hWnd, focus) && ::IsWindowVisible(focus) && ::IsWindowEnabled(focus));
+    for (WPARAM key : {VK_TAB, VK_ESCAPE}) {
+        MSG down{::GetFocus(), WM_KEYDOWN, key, 1};
+        ::IsDialogMessageW(dialog.m_hWnd, &down);
+    }
+    EXPECT_NE(::GetFocus(), focus);
+    EXPECT_TRUE(dialog.HasEnded());
+}
+
 int WindowWidth(CWnd& dialog)
 {
     RECT window;
@@ -485,9 +499,10 @@ TEST(AltitudeDialog, FeetShownAndTypedBeyondTheRangeRefusedWithIt)
             EXPECT_EQ(Text(d, 1137), L"-328");
         }
         ui::TypeText(d, 1135, L"16404");
-        EXPECT_TRUE(ui::ClickButton(d, UPLOAD_ALTITUDE));
+        PressUpload(d, UPLOAD_ALTITUDE);
         EXPECT_EQ(Text(d, 1137), L"16404");
         EXPECT_FALSE(Enabled(d, UPLOAD_ALTITUDE));
+        ExpectKeysWork(d);
     });
     EXPECT_EQ(writers.m_altitudes, std::vector<int>{16404});
     EXPECT_EQ(dialog.m_altitude, 16404);
@@ -601,9 +616,10 @@ TEST(RecordIntervalDialog, FailureChecksTheStoredIntervalAgain)
         ui::ClickButton(d, 1430);  // the stored one: no change
         EXPECT_FALSE(Enabled(d, UPLOAD_INTERVAL));
         ui::ClickButton(d, 1436);
-        EXPECT_TRUE(ui::ClickButton(d, UPLOAD_INTERVAL));
+        PressUpload(d, UPLOAD_INTERVAL);
         EXPECT_EQ(d.GetCheckedRadioButton(1427, 1437), 1430);
         EXPECT_FALSE(Enabled(d, UPLOAD_INTERVAL));
+        ExpectKeysWork(d);
     });
     EXPECT_EQ(writers.m_intervals, std::vector<int>{9});
     EXPECT_EQ(dialog.m_interval, 3);

@@ -137,14 +137,19 @@ TEST(SuppliedTexts, RussianWordingIsCyrillic)
         }
 }
 
-// A French colon follows a no-break space, so that a wrapped line never starts with it; the German
-// rain-reset message names the rainfall total as the command that clears it does.
-TEST(SuppliedTexts, FrenchColonsStayOnTheLineOfTheirWordAndGermanNamesTheRainTotal)
+// A French colon or exclamation mark follows a no-break space, a Polish exclamation mark its word,
+// so that a wrapped line never starts with one; the German rain-reset message names the rainfall
+// total as the command that clears it does.
+TEST(SuppliedTexts, FrenchColonsAndExclamationMarksStayOnTheLineOfTheirWordAndGermanNamesTheRainTotal)
 {
     for (const NamedTable& table : WordTables())
-        for (int row = 0; row < table.rows; ++row)
-            EXPECT_EQ(std::wstring(At(table, row, LANGUAGE_FRENCH)).find(L" :"), std::wstring::npos)
-                << table.name << " row " << row;
+        for (int row = 0; row < table.rows; ++row) {
+            const std::wstring french = At(table, row, LANGUAGE_FRENCH), polish = At(table, row, LANGUAGE_POLISH);
+            for (const wchar_t* spaced : {L" :", L" !"})
+                EXPECT_EQ(french.find(spaced), std::wstring::npos) << table.name << " row " << row;
+            for (const wchar_t* spaced : {L" !", L"\u00A0!"})
+                EXPECT_EQ(polish.find(spaced), std::wstring::npos) << table.name << " row " << row;
+        }
     EXPECT_NE(std::wstring(TextAt(g_writeFailureTexts, WRITE_FAILED_RAIN_RESET, LANGUAGE_GERMAN)).find(L"Regenmenge"),
               std::wstring::npos);
 }

@@ -243,7 +243,7 @@ TEST(ProgramDialogTexts, DisplayingUnitPresetsUnitsAndNotice)
     // The Italian column of the notice holds a French sentence.
     EXPECT_EQ(std::wstring(L"Ces réglages d'unité sont utilisés par le programme"),
               TextAt(g_displayingUnitDialogTexts, 30, LANGUAGE_ITALIAN));
-    EXPECT_EQ(std::wstring(L"Ustawione jednostki miar będą wykorzystywane wyłącznie przez program !"),
+    EXPECT_EQ(std::wstring(L"Ustawione jednostki miar będą wykorzystywane wyłącznie przez program!"),
               TextAt(g_displayingUnitDialogTexts, 30, LANGUAGE_POLISH));
 }
 
