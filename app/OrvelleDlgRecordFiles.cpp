@@ -164,7 +164,7 @@ LRESULT COrvelleDlg::OnGapSlotsRead(WPARAM, LPARAM)
     std::vector<std::string> lines;
     const long long after = MinutesOf(m_gapSlotsJob->gap.after), before = MinutesOf(m_gapSlotsJob->gap.before);
     for (const std::wstring& record : m_gapSlotsJob->records) {
-        const std::wstring line = BuildHistoryRecordLine(record, m_rainCounterAtReset);
+        const std::wstring line = BuildHistoryRecordLine(record, RainBaseOfTheReset());
         RecordTime time;
         if (LineHasRealTime(line, &time) && MinutesOf(time) > after && MinutesOf(time) < before)
             lines.push_back(NarrowAnsiText(line));

@@ -23,7 +23,7 @@ CString COrvelleDlg::BuildCurrentRecordLine()
     sources.value178 = texts.value178;
     sources.bcd7 = texts.bcd7;
     sources.bcd0 = texts.bcd0;
-    return CString(BuildRecordLine(sources, m_rainCounterAtReset));
+    return CString(BuildRecordLine(sources, RainBaseOfTheReset()));
 }
 
 bool COrvelleDlg::CompareRecordLines(const CString& previous, const CString& line) { return previous != line; }

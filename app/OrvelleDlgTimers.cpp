@@ -390,8 +390,8 @@ bool COrvelleDlg::RunFirstPoll()
         m_rainResetTime[3] = m_recordTime[RECORD_HOUR];
         m_rainResetTime[4] = m_recordTime[RECORD_MINUTE];
         m_rainResetLoaded = SaveRainReset() ? 1 : 0;
-        // The record line carries the rain since the reset: made again with the new base, so the
-        // station's latest record, already in the record files, is not taken for a new one.
+        // The record line made again against the new reset (the latest record, not after it, keeps
+        // its counter), so that it stays the line the record files hold for that record.
         const CString line = BuildCurrentRecordLine();
         if (!line.IsEmpty())
             m_lastRecordLine = line.str();

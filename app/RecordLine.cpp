@@ -26,9 +26,9 @@ bool RainCounterMm(const std::string& text, double* mm)
     return true;
 }
 
-// The record's values and the rain since the reset: "values,rain," (empty when the record line has
-// no rain counter).
-std::wstring RecordPartOf(const std::wstring& recordLine, double rainAtResetMm)
+// The record's values and its rain count: "values,rain," (empty when the record line has no rain
+// counter or is no record of a real date).
+std::wstring RecordPartOf(const std::wstring& recordLine, const RainBase& rainBase)
 {
     const size_t comma = recordLine.rfind(L',');
     if (comma == std::wstring::npos)
@@ -36,11 +36,12 @@ std::wstring RecordPartOf(const std::wstring& recordLine, double rainAtResetMm)
     double counts = 0;
     if (!TryParseReading(std::wstring_view(recordLine).substr(comma + 1), &counts))
         return std::wstring();
-    std::wstring line = recordLine.substr(0, comma);
-    line += L",";
-    line += OneDecimal(RainSince(rainAtResetMm, RainCountsToMm(counts)));
-    line += L",";
-    return line;
+    const std::wstring values = recordLine.substr(0, comma + 1);
+    // The count depends on the record's time (read from the line as it is, with a count in place).
+    RecordTime time;
+    if (!LineHasRealTime(values + L"0,", &time))
+        return std::wstring();
+    return values + OneDecimal(RainCountOf(rainBase, time, RainCountsToMm(counts))) + L",";
 }
 
 }  // namespace
@@ -66,15 +67,15 @@ int RecordIntervalMinutes(int selection)
                                                                                                 : 0;
 }
 
-std::wstring BuildHistoryRecordLine(const std::wstring& recordLine, double rainAtResetMm)
+std::wstring BuildHistoryRecordLine(const std::wstring& recordLine, const RainBase& rainBase)
 {
-    std::wstring line = RecordPartOf(recordLine, rainAtResetMm);
+    std::wstring line = RecordPartOf(recordLine, rainBase);
     return LineHasRealTime(line) ? line : std::wstring();
 }
 
-std::wstring BuildRecordLine(const RecordLineSources& sources, double rainAtResetMm)
+std::wstring BuildRecordLine(const RecordLineSources& sources, const RainBase& rainBase)
 {
-    std::wstring line = RecordPartOf(sources.latest, rainAtResetMm);
+    std::wstring line = RecordPartOf(sources.latest, rainBase);
     if (line.empty())
         return line;
     line += L",,";

@@ -2,6 +2,7 @@
 // record's date, time and values, then the rain since the last reset and the station's rain
 // totals and two extra values, comma-separated.
 #pragma once
+#include "records/RainCounter.h"
 #include "records/RecordTime.h"
 
 #include <string>
@@ -15,19 +16,19 @@ struct RecordLineSources {
     std::string bcd0;
 };
 
-// The line: everything before the latest record's last comma, ",", the rain since the reset (mm,
-// RainSince the counter stood at rainAtResetMm), ",,,", the three rain counters in mm ("," after the first
+// The line: everything before the latest record's last comma, ",", its rain count (mm, RainCountOf
+// the record's time and counter against the rain reset), ",,,", the three rain counters in mm ("," after the first
 // and third, ", " after the second; ", " for each one that is missing), the first extra value and
 // "," (", " when missing), the second extra value (nothing when missing).
 // Empty when the latest line has no comma or its rain counter is not a number: such a line is no
 // record and must never reach the record files.
-std::wstring BuildRecordLine(const RecordLineSources& sources, double rainAtResetMm);
+std::wstring BuildRecordLine(const RecordLineSources& sources, const RainBase& rainBase);
 
 // The line of an older history record read back to fill a gap (the computer slept, say): the
-// record's date, time and values and the rain since the reset, each field followed by a comma, like
-// the lines of the downloaded history. Empty when the record line has no comma, its rain counter is
-// not a number, or its date is not a real date.
-std::wstring BuildHistoryRecordLine(const std::wstring& recordLine, double rainAtResetMm);
+// record's date, time and values and its rain count (as BuildRecordLine), each field followed by a
+// comma, like the lines of the downloaded history. Empty when the record line has no comma, its rain
+// counter is not a number, or its date is not a real date.
+std::wstring BuildHistoryRecordLine(const std::wstring& recordLine, const RainBase& rainBase);
 
 // True when the line begins with six comma-separated numbers that make a real date and time.
 bool LineHasRealTime(const std::wstring& line, RecordTime* time = nullptr);

@@ -106,6 +106,14 @@ double CMainRecords::RecordChartTime() const
                        m_recordTime[RECORD_HOUR], m_recordTime[RECORD_MINUTE], 0);
 }
 
+RainBase CMainRecords::RainBaseOfTheReset() const
+{
+    RainBase base(m_rainCounterAtReset);
+    base.resetTime = RecordTime{m_rainResetTime[0], m_rainResetTime[1], m_rainResetTime[2], m_rainResetTime[3],
+                                m_rainResetTime[4]};
+    return base;
+}
+
 double CMainRecords::ToDisplayTemperature(double celsius) const
 {
     if (!IsValid(celsius) || m_temperatureFactor == 1.0)

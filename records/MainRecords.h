@@ -96,6 +96,8 @@ public:
     std::atomic<int> m_stationMemoryBytes{0};    // station memory size, -1 while it gives none
     double m_rainCounterAtReset = 0.0;     // rain counter (mm) kept at the last rain reset
     int m_rainResetTime[5] = {};           // year, month, day, hour, minute of that reset; 0 for none
+    // The counter and time of the last rain reset, which the record files' rain counts are taken against.
+    RainBase RainBaseOfTheReset() const;
     double m_lastRainCounter = 0.0;        // rain counter (mm) at the previous reading
     double m_rainSinceHourlyRow = 0.0;     // rain (mm) taken in since the last hourly history row
     std::wstring m_lastRecordLine;

@@ -2,6 +2,7 @@
 // readings of it by one rule, so that none is ever more than what fell.
 #pragma once
 #include "records/MissingValue.h"
+#include "records/RecordTime.h"
 
 // A counter below an earlier reading came round its top (65535 counts) only when it stood near the
 // top and is near 0 now: the rain that implies is at most this much. Any other counter below an
@@ -17,4 +18,26 @@ inline double RainSince(double earlierMm, double counterMm)
         return counterMm - earlierMm;
     const double acrossTheTop = counterMm + RAIN_WRAP_MM - earlierMm;
     return acrossTheTop <= RAIN_WRAP_REACH_MM ? acrossTheTop : 0.0;
+}
+
+// What the rain count of a record in the record files is taken against: a record after the last rain
+// reset carries the rain since the reset (the counter kept then); one whose time is not after the
+// reset's carries its counter as it is, as records were written before any reset was made. A base
+// without a reset time (year 0) takes every record as after it.
+struct RainBase {
+    RainBase(double counterMm = 0.0) : counter(counterMm) {}
+    double counter = 0.0;
+    RecordTime resetTime;
+};
+
+// The rain count of a record of this time whose counter read `counterMm`: every path that writes a
+// record (the downloaded history, records read back for a gap, the newest record) takes it from
+// here, so that a record carries the same count whenever it is merged.
+inline double RainCountOf(const RainBase& base, const RecordTime& time, double counterMm)
+{
+    const RecordTime& reset = base.resetTime;
+    const bool afterReset =
+        reset.year == 0 || SecondsSinceYearOne(time.year, time.month, time.day, time.hour, time.minute, 0) >
+                               SecondsSinceYearOne(reset.year, reset.month, reset.day, reset.hour, reset.minute, 0);
+    return afterReset ? RainSince(base.counter, counterMm) : counterMm;
 }

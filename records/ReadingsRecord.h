@@ -8,6 +8,7 @@
 // later by the polling loop can always be written.
 #pragma once
 #include "records/MissingValue.h"
+#include "records/RainCounter.h"
 #include "records/RecordTime.h"
 
 #include <atomic>
@@ -88,16 +89,6 @@ struct HistoryRow {
                                      DISPLAY_MISSING, DISPLAY_MISSING, DISPLAY_MISSING};
     double dewpoint[SENSOR_COUNT] = {MISSING_VALUE, MISSING_VALUE, MISSING_VALUE,
                                      MISSING_VALUE, MISSING_VALUE, MISSING_VALUE};
-};
-
-// What the rain count of a staged record is taken against: a record after the last rain reset
-// carries the rain since the reset (the counter kept then); one whose time is not after the reset's
-// carries its counter as it is, as records were written before any reset was made. A base without
-// a reset time (year 0) takes every record as after it.
-struct RainBase {
-    RainBase(double counterMm = 0.0) : counter(counterMm) {}
-    double counter = 0.0;
-    RecordTime resetTime;
 };
 
 class ReadingsRecord {

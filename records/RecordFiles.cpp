@@ -473,9 +473,7 @@ bool MergeStagedRecords(CMainRecords& dlg, bool firstPass)
 void StageDownloadedRecords(CMainRecords& dlg, const ReadingsRecord& history)
 {
     ClearFileError();
-    RainBase rainBase(dlg.m_rainCounterAtReset);
-    const int* reset = dlg.m_rainResetTime;
-    rainBase.resetTime = RecordTime{reset[0], reset[1], reset[2], reset[3], reset[4]};
+    const RainBase rainBase = dlg.RainBaseOfTheReset();
     if (!history.AppendLastRecords(rainBase, dlg.m_installFolder + STAGING_FILE_NAME))
         for (std::string& line : history.LastRecordLines(rainBase))
             dlg.m_unstagedRecordLines.push_back(std::move(line));

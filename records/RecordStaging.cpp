@@ -62,12 +62,8 @@ std::string ReadingsRecord::BuildStagedLine(int r, const RainBase& rainBase) con
     if (!(counter > 0) && r > 0 && m_rainColumn[r - 1] > 0)
         counter = m_rainColumn[r - 1];
     if (counter > 0) {
-        const RecordTime& reset = rainBase.resetTime;
-        const bool afterReset =
-            reset.year == 0 ||
-            SecondsSinceYearOne(m_yearColumn[r], m_monthColumn[r], m_dayColumn[r], m_hourColumn[r], m_minuteColumn[r], 0) >
-                SecondsSinceYearOne(reset.year, reset.month, reset.day, reset.hour, reset.minute, 0);
-        AppendValue(line, afterReset ? RainSince(rainBase.counter, counter) : counter, "%.1f,");
+        const RecordTime time{m_yearColumn[r], m_monthColumn[r], m_dayColumn[r], m_hourColumn[r], m_minuteColumn[r]};
+        AppendValue(line, RainCountOf(rainBase, time, counter), "%.1f,");
     } else {
         line += ", ";
     }

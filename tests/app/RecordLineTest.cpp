@@ -72,6 +72,13 @@ TEST(RecordLine, AnOlderRecordReadBackEndsWithTheRainSinceTheReset)
 {
     EXPECT_EQ(BuildHistoryRecordLine(kValues + L",1000", 5.375), kValues + L",700.0,");
     EXPECT_TRUE(BuildHistoryRecordLine(kValues + L",UU", 5.375).empty());
+    // Read back at a first start, whose reset is made at a later record: not after the reset, the
+    // record keeps its counter, as its staged line from the history does at a later merge.
+    RainBase reset(5.375);
+    reset.resetTime = RecordTime{2014, 1, 18, 9, 10};
+    EXPECT_EQ(BuildHistoryRecordLine(kValues + L",1000", reset), kValues + L",705.4,");
+    reset.resetTime.minute = 4;
+    EXPECT_EQ(BuildHistoryRecordLine(kValues + L",1000", reset), kValues + L",700.0,");
     EXPECT_EQ(RecordIntervalMinutes(0), 5);
     EXPECT_EQ(RecordIntervalMinutes(5), 90);
     EXPECT_EQ(RecordIntervalMinutes(10), 1440);
