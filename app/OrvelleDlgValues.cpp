@@ -5,6 +5,7 @@
 
 #include "app/ValueTexts.h"
 #include "display/SkyPanel.h"
+#include "records/AutoSave.h"
 #include "records/StationMinMax.h"
 #include "station/DataDecode.h"
 #include "station/SystemKV318.h"
@@ -191,7 +192,7 @@ void COrvelleDlg::ShowLocationText(bool fromStation)
         if (city == USER_DEFINED_CITY)
             values::DecodeStationUserCity(image, &m_locationSettings[0]);
     } else {
-        city = m_chosenCityIndex > 0 ? m_chosenCityIndex : m_cityIndex;
+        city = ShownCityIndex();
         if (!IsValidCityIndex(city))
             return;
     }
@@ -211,6 +212,17 @@ void COrvelleDlg::ShowLocationText(bool fromStation)
                    sky::PositionText(own.latitudeDegrees, own.latitudeMinutes, CompassWord(0, own.latitudeHemisphere)));
     SetControlText(ID_LONGITUDE, sky::PositionText(own.longitudeDegrees, own.longitudeMinutes,
                                                    CompassWord(2, own.longitudeHemisphere)));
+}
+
+int COrvelleDlg::ShownCityIndex() const { return m_chosenCityIndex > 0 ? m_chosenCityIndex : m_cityIndex; }
+
+AutoSaveLocation COrvelleDlg::ShownLocation() const
+{
+    AutoSaveLocation location;
+    location.cityIndex = ShownCityIndex();
+    location.userCityName = m_locationSettings[0].name;
+    location.position = m_locationSettings[0];
+    return location;
 }
 
 void COrvelleDlg::ShowTableCityTexts(int city)
