@@ -441,6 +441,22 @@ TEST(PanelWindowChild, AClickOnASmallChartShowsTheChartWindowAndItsCloseButtonBr
     ASSERT_EQ(changed.size(), french.size());
     for (std::size_t k = 0; k < french.size(); ++k)
         EXPECT_EQ(changed[k], french[k]);
+
+    // A layout change and a language change leave the keys with the control that had them.
+    const HWND check = ::GetDlgItem(window, 1036);
+    ::SetFocus(check);
+    answer.Add(IDD_DISPLAY, [](CDialog& box) {
+        ui::ClickButton(box, 1143);  // pressure off
+        ui::ClickButton(box, IDOK);
+    });
+    ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(ID_SETTING_CHART_DISPLAY, 0), 0);
+    EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), 1036);
+    answer.Add(IDD_LANGUAGE, [](CDialog& box) {
+        ui::ClickButton(box, 1439);  // English
+        ui::ClickButton(box, IDOK);
+    });
+    ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(ID_SETTING_LANGUAGE, 0), 0);
+    EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), 1036);
     dialog->DestroyWindow();
 }
 
