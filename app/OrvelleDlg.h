@@ -44,6 +44,8 @@
 #include <unordered_map>
 #include <vector>
 
+struct AutoSaveLocation;
+
 // Window timers (all arrive as WM_TIMER).
 enum {
     TIMER_CONNECTION = 1,     // every 1000 ms: connection watch and download progress
@@ -368,6 +370,11 @@ public:
     void ShowCityTexts(int city);
     // An answer of the station's owner (app/StationRequests.h), run on the window's thread.
     LRESULT OnStationAnswer(WPARAM, LPARAM answer);
+    // The city those texts show: the one of the last location upload, else the station's downloaded one.
+    int ShownCityIndex() const;
+    // The location as the window shows it, for the automatic-saving snapshots: that city, and the
+    // user-defined city's name and position as the location settings hold them.
+    AutoSaveLocation ShownLocation() const;
     void ShowRainResetText();
     // The station's latest history record as a record-file line; empty when it cannot be read.
     CString BuildCurrentRecordLine();

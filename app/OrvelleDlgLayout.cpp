@@ -16,6 +16,46 @@ constexpr int BOLD = 700;
 // The bitmap each trend picture of the sensor blocks (1104..1107) shows until the values set theirs.
 constexpr int kTrendBitmaps[4] = {IDB_TREND_2, IDB_TREND_3, IDB_TREND_3, IDB_TREND_1};
 
+// The window's own control (not one inside a child window) that holds `focus`; null when the focus
+// lies outside the window.
+HWND OwnControlWithFocus(HWND window, HWND focus)
+{
+    while (focus && focus != window && ::GetParent(focus) != window)
+        focus = ::GetParent(focus);
+    return focus == window ? nullptr : focus;
+}
+
+// A control the user can give keys to: shown, enabled, a tab stop, and inside the client area
+// (the controls of a box switched off lie beyond it).
+bool TakesKeys(HWND window, HWND control)
+{
+    if (!control || !::IsWindowVisible(control) || !::IsWindowEnabled(control) ||
+        !(::GetWindowLongPtrW(control, GWL_STYLE) & WS_TABSTOP))
+        return false;
+    RECT client{}, box{}, both{};
+    ::GetClientRect(window, &client);
+    ::GetWindowRect(control, &box);
+    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&box), 2);
+    return ::IntersectRect(&both, &client, &box) != FALSE;
+}
+
+// The keys go back to the control that had them while it still takes them, else to the first
+// control of the window that does.
+void GiveKeysBack(HWND window, HWND had)
+{
+    HWND target = TakesKeys(window, had) ? had : nullptr;
+    const HWND first = ::GetNextDlgTabItem(window, nullptr, FALSE);
+    for (HWND control = first; !target && control;) {
+        if (TakesKeys(window, control))
+            target = control;
+        control = ::GetNextDlgTabItem(window, control, FALSE);
+        if (control == first)
+            break;
+    }
+    if (target && ::GetFocus() != target)
+        ::SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+}
+
 }  // namespace
 
 void COrvelleDlg::SelectLanguageLayout(int language)
@@ -30,6 +70,10 @@ void COrvelleDlg::ApplyPanelLayout(bool force)
     // their texts: it is drawn once, whole, when the relayout is done (a window not shown yet has
     // nothing to draw again).
     const bool shown = IsWindowVisible() != FALSE;
+    // Hiding the control with the keys would leave them on no control that takes them.
+    const HWND focus = ::GetFocus();
+    const bool keysHere = focus && (focus == m_hWnd || ::IsChild(m_hWnd, focus));
+    const HWND hadKeys = OwnControlWithFocus(m_hWnd, focus);
     if (shown) {
         SetRedraw(FALSE);
         ShowPanelControls(false);
@@ -48,6 +92,8 @@ void COrvelleDlg::ApplyPanelLayout(bool force)
         }
         SetRedraw(TRUE);
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        if (keysHere)
+            GiveKeysBack(m_hWnd, hadKeys);
     }
 }
 

@@ -565,9 +565,7 @@ void COrvelleDlg::OnAutoSaveTimer()
     snapshot.units.rain = m_rainUnit;
     for (int i = 0; i < 5; ++i)
         snapshot.recordTime[i] = m_recordTime[i];
-    snapshot.location.cityIndex = m_cityIndex;
-    snapshot.location.userCityName = m_userCityName;
-    snapshot.location.position = m_position;
+    snapshot.location = ShownLocation();
     for (int i = 0; i < AUTO_SAVE_SENSOR_COUNT; ++i) {
         const std::size_t element = static_cast<std::size_t>(ELEM_FIRST_SENSOR_NAME + i);
         snapshot.sensorNames[i] = element < m_elemCaption.size() ? m_elemCaption[element].str() : m_channelName[i];

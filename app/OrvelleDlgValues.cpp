@@ -6,6 +6,7 @@
 #include "app/StationRequests.h"
 #include "app/ValueTexts.h"
 #include "display/SkyPanel.h"
+#include "records/AutoSave.h"
 #include "records/RainCounter.h"
 #include "records/StationMinMax.h"
 #include "station/SystemKV318.h"
@@ -222,7 +223,7 @@ void COrvelleDlg::ShowLocationText(bool fromStation)
             ShowStationLocation(image.data());
         return;
     }
-    ShowCityTexts(m_chosenCityIndex > 0 ? m_chosenCityIndex : m_cityIndex);
+    ShowCityTexts(ShownCityIndex());
 }
 
 void COrvelleDlg::ShowStationLocation(const uint8_t* image)
@@ -255,6 +256,28 @@ void COrvelleDlg::ShowCityTexts(int city)
                    sky::PositionText(own.latitudeDegrees, own.latitudeMinutes, CompassWord(0, own.latitudeHemisphere)));
     SetControlText(ID_LONGITUDE, sky::PositionText(own.longitudeDegrees, own.longitudeMinutes,
                                                    CompassWord(2, own.longitudeHemisphere)));
+}
+
+int COrvelleDlg::ShownCityIndex() const { return m_chosenCityIndex > 0 ? m_chosenCityIndex : m_cityIndex; }
+
+AutoSaveLocation COrvelleDlg::ShownLocation() const
+{
+    AutoSaveLocation location;
+    location.cityIndex = ShownCityIndex();
+    location.userCityName = m_locationSettings[0].name;
+    location.position = m_locationSettings[0];
+    return location;
+}
+
+int COrvelleDlg::ShownCityIndex() const { return m_chosenCityIndex > 0 ? m_chosenCityIndex : m_cityIndex; }
+
+AutoSaveLocation COrvelleDlg::ShownLocation() const
+{
+    AutoSaveLocation location;
+    location.cityIndex = ShownCityIndex();
+    location.userCityName = m_locationSettings[0].name;
+    location.position = m_locationSettings[0];
+    return location;
 }
 
 void COrvelleDlg::ShowTableCityTexts(int city)

@@ -8,7 +8,8 @@ add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 
 # orvelle_add_test(<name> SOURCES ... [LIBS ...] [WINDOWED [GROUPS <group> <gtest filter> ...]
 #                  [SHARED <group> ...]])
-# A test program is one ctest entry (each Wine start costs seconds). A windowed program runs
+# A test program is one ctest entry (each Wine start costs seconds); a program that could not
+# start is started again (tools/run-started.sh). A windowed program runs
 # through wine-windowed, with a virtual display and a Wine prefix of its own, so that windowed
 # entries run side by side; its GROUPS split it into entries <name>.<group> by gtest filter, and
 # the entry <name>.others runs every test that no group names. The other programs, and the groups
@@ -21,7 +22,8 @@ function(orvelle_add_test name)
   target_link_options(${name} PRIVATE -mconsole)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(NOT T_WINDOWED)
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${name} COMMAND ${CMAKE_BINARY_DIR}/wine-test ${name} $<TARGET_FILE:${name}>
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     orvelle_test_properties(${name})
     return()
   endif()
@@ -46,7 +48,8 @@ function(orvelle_add_test name)
     file(MAKE_DIRECTORY ${folder})
     string(REGEX REPLACE "^${name}[.]" "" group ${entry})
     if(group IN_LIST T_SHARED)
-      add_test(NAME ${entry} COMMAND ${name} --gtest_filter=${filter} WORKING_DIRECTORY ${folder})
+      add_test(NAME ${entry} COMMAND ${CMAKE_BINARY_DIR}/wine-test ${entry} $<TARGET_FILE:${name}>
+               --gtest_filter=${filter} WORKING_DIRECTORY ${folder})
     else()
       add_test(NAME ${entry}
                COMMAND ${CMAKE_BINARY_DIR}/wine-windowed ${entry} $<TARGET_FILE:${name}> --gtest_filter=${filter}

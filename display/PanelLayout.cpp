@@ -93,6 +93,9 @@ void CPanelLayout::LoadLanguageElements(int language, const std::wstring (&chann
     CopyLabels(0, DISPLAY_ELEMENT_COUNT - 1);
     for (int i = 0; i < 6; ++i)
         m_elemCaption[ELEM_FIRST_SENSOR_NAME + i] = channelNames[i];
+    // The elements lie at the tables' places: no variant is applied until the panels are laid out
+    // again (a layout put off while the chart window was shown runs whole when it closes).
+    m_appliedUpperVariant = m_appliedLowerVariant = -1;
 }
 
 void CPanelLayout::CopyLabels(int first, int last)

@@ -46,7 +46,7 @@ public:
 
     // Allocates the arrays anew from the language's tables and labels (ids outside 1..7:
     // English), points the current tables and text views at the language, and puts the channel
-    // names into elements 84..89.
+    // names into elements 84..89; both panels count as not laid out.
     void LoadLanguageElements(int language, const std::wstring (&channelNames)[6]);
 
     // Relays each panel whose variant or chart views differ from the applied ones (both when

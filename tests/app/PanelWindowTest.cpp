@@ -264,6 +264,30 @@ void CheckPaintedLabelsAndClock(int language)
     dialog->DestroyWindow();
 }
 
+// What a person sees of the main window: each child window's place, whether it is shown and its text
+// (the clock's texts change by themselves), and each element's place and caption.
+std::vector<std::string> WhatTheWindowShows(const COrvelleDlg& dialog)
+{
+    std::vector<std::string> seen;
+    for (HWND child = ::GetWindow(dialog.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const int id = ::GetDlgCtrlID(child);
+        const RECT r = ClientRectOf(dialog.m_hWnd, id);
+        wchar_t text[256] = {};
+        if (id < 1095 || id > 1108)
+            ::GetWindowTextW(child, text, 256);
+        seen.push_back("control " + std::to_string(id) + (::IsWindowVisible(child) ? " shown at " : " hidden at ") +
+                       std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+                       std::to_string(r.bottom) + " \"" + ui::NarrowAcp(text) + "\"");
+    }
+    for (int k = 0; k < DISPLAY_ELEMENT_COUNT; ++k)
+        seen.push_back("element " + std::to_string(k) + " at " + std::to_string(dialog.m_elemX[k]) + "," +
+                       std::to_string(dialog.m_elemY[k]) + " " + std::to_string(dialog.m_elemW[k]) + " x " +
+                       std::to_string(dialog.m_elemH[k]) + " \"" + ui::NarrowAcp(dialog.m_elemCaption[k].GetString()) +
+                       "\"");
+    std::sort(seen.begin(), seen.end());  // the chart window comes to the top when it shows
+    return seen;
+}
+
 // Runs the tests of the suite `children` in a copy of this program in a folder of its own.
 void RunInAFolderOfItsOwn(const wchar_t* children)
 {
@@ -395,6 +419,44 @@ TEST(PanelWindowChild, AClickOnASmallChartShowsTheChartWindowAndItsCloseButtonBr
     EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(window, 1000)));
     EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(window, 1098)));
     EXPECT_EQ(ClientRectOf(window, 1045).left, rain.left);
+
+    // The language changed while the chart window is shown: the panels stay hidden, and once it
+    // closes the window shows what a start in that language shows.
+    auto fresh = OpenMainWindow(LANGUAGE_FRENCH);
+    ASSERT_TRUE(fresh);
+    fresh->RefreshAllValues();  // as the language change does
+    const std::vector<std::string> french = WhatTheWindowShows(*fresh);
+    fresh->DestroyWindow();
+    click(rain.left, rain.top);
+    ui::ScopedDialogAnswer answer;
+    answer.Add(IDD_LANGUAGE, [](CDialog& box) {
+        ui::ClickButton(box, 1441);  // Français
+        ui::ClickButton(box, IDOK);
+    });
+    ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(ID_SETTING_LANGUAGE, 0), 0);
+    for (int id : kPanelControlIds)
+        EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(window, id))) << id;
+    ::SendMessageW(chartWindow, WM_COMMAND, MAKEWPARAM(IDC_ALL_CHART_CLOSE, BN_CLICKED), reinterpret_cast<LPARAM>(close));
+    const std::vector<std::string> changed = WhatTheWindowShows(*dialog);
+    ASSERT_EQ(changed.size(), french.size());
+    for (std::size_t k = 0; k < french.size(); ++k)
+        EXPECT_EQ(changed[k], french[k]);
+
+    // A layout change and a language change leave the keys with the control that had them.
+    const HWND check = ::GetDlgItem(window, 1036);
+    ::SetFocus(check);
+    answer.Add(IDD_DISPLAY, [](CDialog& box) {
+        ui::ClickButton(box, 1143);  // pressure off
+        ui::ClickButton(box, IDOK);
+    });
+    ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(ID_SETTING_CHART_DISPLAY, 0), 0);
+    EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), 1036);
+    answer.Add(IDD_LANGUAGE, [](CDialog& box) {
+        ui::ClickButton(box, 1439);  // English
+        ui::ClickButton(box, IDOK);
+    });
+    ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(ID_SETTING_LANGUAGE, 0), 0);
+    EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), 1036);
     dialog->DestroyWindow();
 }
 
