@@ -376,8 +376,9 @@ public:
     // user-defined city's name and position as the location settings hold them.
     AutoSaveLocation ShownLocation() const;
     void ShowRainResetText();
-    // The station's latest history record as a record-file line; empty when it cannot be read.
-    CString BuildCurrentRecordLine();
+    // The station's latest history record as a record-file line, handed to `then` on the window's
+    // thread when the owner has read it; empty when it cannot be read.
+    void AskCurrentRecordLine(std::function<void(const CString&)> then);
     static bool CompareRecordLines(const CString& previous, const CString& line);
     void OnRedrawChartsButton();
 
@@ -547,8 +548,17 @@ private:
     void OnConnectionTimer();
     void OnPollTimer();
     void OnAutoSaveTimer();
-    bool RunFirstPoll();
+    // The first poll: the first live read asked for, then, as the station's answers come, the
+    // record line and the start of the histories, values and charts.
+    void AskFirstPoll();
+    void OnFirstLiveRead(bool liveRead);
+    void FirstPollWithRecordLine();
+    void EndFirstPoll();
+    // A copy or a restore held at the last attempt, then the later poll.
+    void RunPollAfterTheFirst();
     void RunLaterPoll();
+    // The reading in m_readings taken in as a new record, with its record line.
+    void TakeNewRecord(const CString& line);
     void OnDeviceGone();
     int RunPowerCheck();
     // Starts the history download's worker; dumpOnly: the memory read before is only written and

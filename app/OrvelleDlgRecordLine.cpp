@@ -6,24 +6,31 @@
 #include "app/StationRequests.h"
 #include "station/SystemKV318.h"
 
-CString COrvelleDlg::BuildCurrentRecordLine()
+#include <memory>
+
+void COrvelleDlg::AskCurrentRecordLine(std::function<void(const CString&)> then)
 {
-    // Read and copied on the owner's thread, with no other command between the read and the copies.
+    // Read and copied on the owner's thread, with no other command between the read and the copies;
+    // the line is made on the window's thread when they come.
     const int referenceYear = m_recordTime[RECORD_YEAR] + 1;
-    bool read = false;
-    CSystemKV318::NewestRecordTexts texts;
-    station_requests::RunAndWait(
-        [referenceYear, &read, &texts] { read = g_systemKV318.ReadNewestRecordTexts(referenceYear, &texts); });
-    if (!read)
-        return CString();
-    RecordLineSources sources;
-    sources.latest = texts.latest;
-    sources.value174 = texts.value174;
-    sources.value176 = texts.value176;
-    sources.value178 = texts.value178;
-    sources.bcd7 = texts.bcd7;
-    sources.bcd0 = texts.bcd0;
-    return CString(BuildRecordLine(sources, RainBaseOfTheReset()));
+    auto texts = std::make_shared<CSystemKV318::NewestRecordTexts>();
+    auto read = std::make_shared<bool>(false);
+    station_requests::Ask(
+        m_hWnd, [referenceYear, read, texts] { *read = g_systemKV318.ReadNewestRecordTexts(referenceYear, texts.get()); },
+        [this, read, texts, then = std::move(then)] {
+            if (!*read) {
+                then(CString());
+                return;
+            }
+            RecordLineSources sources;
+            sources.latest = texts->latest;
+            sources.value174 = texts->value174;
+            sources.value176 = texts->value176;
+            sources.value178 = texts->value178;
+            sources.bcd7 = texts->bcd7;
+            sources.bcd0 = texts->bcd0;
+            then(CString(BuildRecordLine(sources, RainBaseOfTheReset())));
+        });
 }
 
 bool COrvelleDlg::CompareRecordLines(const CString& previous, const CString& line) { return previous != line; }

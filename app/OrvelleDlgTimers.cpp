@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -119,7 +120,7 @@ void COrvelleDlg::OnTimer(UINT_PTR timerId)
     // The window's messages wait for a tick: each box opens here, and while it is open the ticks
     // keep coming and do their work (they open no second box).
     ApplyTestPeriods(*this);
-    if (!station_requests::Waiting())
+    if (!station_requests::Waiting(m_hWnd))
         ShowPendingMessages();
     switch (timerId) {
     case TIMER_CONNECTION:
@@ -266,19 +267,21 @@ void COrvelleDlg::OnPollTimer()
     }
     // While the history is read (at start, or again to fill a gap) the worker has the readings; a
     // poll waiting for the station's answer is not started again.
-    if (m_downloading || GapReadRunning() || station_requests::Waiting())
+    if (m_downloading || GapReadRunning() || station_requests::Waiting(m_hWnd))
         return;
-    if (!m_firstPollDone) {
-        if (!RunFirstPoll())
-            return;
-    }
-    if (m_firstPollDone) {
-        // A copy or a restore that another program held at the last attempt is tried again at each
-        // tick, so that one held for a moment goes through at once, and one held longer is said soon.
-        if (FilesWaitForAHolder(m_recordFiles))
-            CatchUpRecordFiles();
-        RunLaterPoll();
-    }
+    if (!m_firstPollDone)
+        AskFirstPoll();
+    else
+        RunPollAfterTheFirst();
+}
+
+void COrvelleDlg::RunPollAfterTheFirst()
+{
+    // A copy or a restore that another program held at the last attempt is tried again at each
+    // tick, so that one held for a moment goes through at once, and one held longer is said soon.
+    if (FilesWaitForAHolder(m_recordFiles))
+        CatchUpRecordFiles();
+    RunLaterPoll();
 }
 
 void COrvelleDlg::RedrawRainChart() { DrawRainChartByView(*this, *this); }
@@ -322,29 +325,35 @@ void COrvelleDlg::ShowPollFailure(int entry)
     TellUser(EntryAt(g_dataErrorTexts, entry));
 }
 
-bool COrvelleDlg::RunFirstPoll()
+void COrvelleDlg::AskFirstPoll()
 {
-    // The live read (arming the two-minute re-read) and the record read back. A live file that this
-    // read did not write is never read back.
-    // A live file that could not be written is no failure of the station (which answered).
-    bool liveRead = false;
+    // The live read (arming the two-minute re-read when it has run) on the owner's thread.
+    auto liveRead = std::make_shared<bool>(false);
     const std::wstring livePath = m_record2minPath;
-    station_requests::RunAndWait([&liveRead, &livePath] { liveRead = g_systemKV318.ReadFirstLiveData(livePath); });
+    station_requests::Ask(
+        m_hWnd, [liveRead, livePath] { *liveRead = g_systemKV318.ReadFirstLiveData(livePath); },
+        [this, liveRead] { OnFirstLiveRead(*liveRead); });
+}
+
+void COrvelleDlg::OnFirstLiveRead(bool liveRead)
+{
+    // The record read back. A live file that this read did not write is never read back.
+    // A live file that could not be written is no failure of the station (which answered).
     g_systemKV318.ArmLiveTimer();
     if (!ReportLiveFileWrite()) {
         ShowStationDataFailure();
-        return false;
+        return;
     }
     if (!liveRead) {
         ShowPollFailure(0);
-        return false;
+        return;
     }
     switch (ReadLiveFile([this] { return LoadCurrentRecord(m_record2minPath, m_readings); })) {
     case LiveFileRead::BeingWritten:
-        return false;   // read again at the next tick
+        return;   // read again at the next tick
     case LiveFileRead::Failed:
         ShowPollFailure(1);
-        return false;
+        return;
     case LiveFileRead::Loaded:
         break;
     }
@@ -356,8 +365,14 @@ bool COrvelleDlg::RunFirstPoll()
     m_recordTime[RECORD_YEAR] = m_readings.GetRecordYear();
     m_recordTime[RECORD_MONTH] = m_readings.GetRecordMonth();
     m_recordTime[RECORD_DAY] = m_readings.GetRecordDay();
-    m_lastRecordLine = BuildCurrentRecordLine().str();
+    AskCurrentRecordLine([this](const CString& line) {
+        m_lastRecordLine = line.str();
+        FirstPollWithRecordLine();
+    });
+}
 
+void COrvelleDlg::FirstPollWithRecordLine()
+{
     // The downloaded rows staged in "tmpLastRec.txt"; rows that cannot be staged now (a full disk)
     // wait in memory and are staged with the merge that can.
     SetCurrentDirectoryW(m_installFolder.c_str());
@@ -392,10 +407,22 @@ bool COrvelleDlg::RunFirstPoll()
         m_rainResetLoaded = SaveRainReset() ? 1 : 0;
         // The record line made again against the new reset (the latest record, not after it, keeps
         // its counter), so that it stays the line the record files hold for that record.
-        const CString line = BuildCurrentRecordLine();
-        if (!line.IsEmpty())
-            m_lastRecordLine = line.str();
+        AskCurrentRecordLine([this](const CString& line) {
+            if (!line.IsEmpty())
+                m_lastRecordLine = line.str();
+            EndFirstPoll();
+        });
+        return;
     }
+    EndFirstPoll();
+}
+
+void COrvelleDlg::EndFirstPoll()
+{
+    const poll::FirstPollLimits limits =
+        poll::FirstPollLimitsOf(m_recordTime[RECORD_YEAR], m_recordTime[RECORD_MONTH], m_recordTime[RECORD_DAY],
+                                m_recordTime[RECORD_HOUR], m_recordTime[RECORD_MINUTE]);
+    const HistoryColumns columns = poll::FirstPollColumns();
     std::vector<double> rainValues(poll::RAIN_SAMPLE_COUNT), rainTimes(poll::RAIN_SAMPLE_COUNT);
     const int rainTaken = poll::SeedHistoriesFromDownload(*this, columns, limits, m_rainResetLoaded == 1,
                                                           rainValues.data(), rainTimes.data());
@@ -430,7 +457,7 @@ bool COrvelleDlg::RunFirstPoll()
     m_connectionPicture.LoadBitmapResource(IDB_CONNECTED);
     m_progress.SetPos(0);
     SetStationMenus(!GapReadRunning());  // a gap read gives them back when it is done
-    return true;
+    RunPollAfterTheFirst();
 }
 
 void COrvelleDlg::RunLaterPoll()
@@ -462,52 +489,65 @@ void COrvelleDlg::RunLaterPoll()
     // same when the station's clock was moved on by whole hours.
     if (minute != m_recordTime[RECORD_MINUTE] || hour != m_recordTime[RECORD_HOUR] ||
         day != m_recordTime[RECORD_DAY] || month != m_recordTime[RECORD_MONTH] || year != m_recordTime[RECORD_YEAR]) {
-        const CString line = BuildCurrentRecordLine();
-        // An empty line means the station's latest record could not be read: nothing to append.
-        if (!line.IsEmpty() && CompareRecordLines(CString(m_lastRecordLine), line)) {
-            // With the records that a sleeping computer missed, oldest first.
-            MergeRecordLineAfterAGap(line.str());
-            m_lastRecordLine = line.str();
-        } else if (m_recordLinesWaiting || !m_unstagedRecordLines.empty()) {
-            // Lines that a record file could not take are tried again with every new reading.
-            MergeRecordLines(false, nullptr);
-        } else {
-            // So are the copies that could not be written, the record files that could not be
-            // brought back, and a rebuild of the custom files that failed.
-            if (m_writeNotices.Failing(WriteTask::RecordFiles) || m_writeNotices.Failing(WriteTask::Restore))
-                CatchUpRecordFiles();
-            if (m_writeNotices.Failing(WriteTask::CustomRebuild) && !CustomRebuildRunning())
-                StartCustomRebuild();
-        }
-        // The program's own files that could not be written.
-        if (!m_ownFilesWaiting.empty())
-            RetryOwnFileWrites();
-        ShiftHistoryTimes(minute, hour, year, month, day);
-        PruneHistories(minute, hour, month, year, day);
-        if (day != m_recordTime[RECORD_DAY])
-            UpdateLunarPhase();
-        const bool hourChanged = hour != m_recordTime[RECORD_HOUR];
-        m_recordSeenTime = static_cast<long long>(_time64(nullptr));
-        m_recordTime[RECORD_HOUR] = hour;
-        m_recordTime[RECORD_MINUTE] = minute;
-        m_recordTime[RECORD_YEAR] = year;
-        m_recordTime[RECORD_MONTH] = month;
-        m_recordTime[RECORD_DAY] = day;
-
-        AppendUvSample();
-        AppendPressureSample();
-        AppendRainSample(hourChanged);
-        AppendWindSample();
-        AppendSensorSamples();
-        UpdateDewpointMinMax();
-        ShowReadingInTurn(STEP_VALUES | STEP_UV_CHART | STEP_PRESSURE_CHART | STEP_RAIN_CHART | STEP_WIND_CHART |
-                          STEP_TEMPERATURE_CHART);
-        if (hourChanged) {
-            ShowSunTexts();
-            AppendHourlyHistoryRow();
-        }
+        AskCurrentRecordLine([this](const CString& line) {
+            TakeNewRecord(line);
+            ShowCountdown();
+        });
+        return;
     }
     ShowCountdown();
+}
+
+void COrvelleDlg::TakeNewRecord(const CString& line)
+{
+    const int minute = m_readings.GetRecordMinute();
+    const int hour = m_readings.GetRecordHour();
+    const int year = m_readings.GetRecordYear();
+    const int month = m_readings.GetRecordMonth();
+    const int day = m_readings.GetRecordDay();
+    // An empty line means the station's latest record could not be read: nothing to append.
+    if (!line.IsEmpty() && CompareRecordLines(CString(m_lastRecordLine), line)) {
+        // With the records that a sleeping computer missed, oldest first.
+        MergeRecordLineAfterAGap(line.str());
+        m_lastRecordLine = line.str();
+    } else if (m_recordLinesWaiting || !m_unstagedRecordLines.empty()) {
+        // Lines that a record file could not take are tried again with every new reading.
+        MergeRecordLines(false, nullptr);
+    } else {
+        // So are the copies that could not be written, the record files that could not be
+        // brought back, and a rebuild of the custom files that failed.
+        if (m_writeNotices.Failing(WriteTask::RecordFiles) || m_writeNotices.Failing(WriteTask::Restore))
+            CatchUpRecordFiles();
+        if (m_writeNotices.Failing(WriteTask::CustomRebuild) && !CustomRebuildRunning())
+            StartCustomRebuild();
+    }
+    // The program's own files that could not be written.
+    if (!m_ownFilesWaiting.empty())
+        RetryOwnFileWrites();
+    ShiftHistoryTimes(minute, hour, year, month, day);
+    PruneHistories(minute, hour, month, year, day);
+    if (day != m_recordTime[RECORD_DAY])
+        UpdateLunarPhase();
+    const bool hourChanged = hour != m_recordTime[RECORD_HOUR];
+    m_recordSeenTime = static_cast<long long>(_time64(nullptr));
+    m_recordTime[RECORD_HOUR] = hour;
+    m_recordTime[RECORD_MINUTE] = minute;
+    m_recordTime[RECORD_YEAR] = year;
+    m_recordTime[RECORD_MONTH] = month;
+    m_recordTime[RECORD_DAY] = day;
+
+    AppendUvSample();
+    AppendPressureSample();
+    AppendRainSample(hourChanged);
+    AppendWindSample();
+    AppendSensorSamples();
+    UpdateDewpointMinMax();
+    ShowReadingInTurn(STEP_VALUES | STEP_UV_CHART | STEP_PRESSURE_CHART | STEP_RAIN_CHART | STEP_WIND_CHART |
+                      STEP_TEMPERATURE_CHART);
+    if (hourChanged) {
+        ShowSunTexts();
+        AppendHourlyHistoryRow();
+    }
 }
 
 // The station has gone (or was never there): the connect prompt, once, and the program closes.

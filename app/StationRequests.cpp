@@ -3,19 +3,43 @@
 
 #include "station/SystemKV318.h"
 
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace station_requests {
 
 namespace {
 
-int g_waits = 0;   // RunAndWait calls in progress on the window's thread
+// By window: answers asked for that have neither run nor been dropped.
+std::mutex g_dueLock;
+std::map<HWND, int> g_answersDue;
 
-// The owner's answer signals the event that the waiting thread looks at between its messages.
-struct Signal {
-    HANDLE event = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    ~Signal() { ::CloseHandle(event); }
-};
+void CountDue(HWND window, int change)
+{
+    std::lock_guard<std::mutex> due(g_dueLock);
+    if ((g_answersDue[window] += change) <= 0)
+        g_answersDue.erase(window);
+}
+
+// Runs `work` on the owner's thread (at once when this is the owner's thread) and returns when it
+// has run.
+void RunOnOwner(const StationTask& work)
+{
+    if (g_systemKV318.OnOwnerThread()) {
+        work();
+        return;
+    }
+    const HANDLE done = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    g_systemKV318.Ask(work, [done] { ::SetEvent(done); }, [](StationTask* answer) {
+        (*answer)();
+        return false;
+    });
+    ::WaitForSingleObject(done, INFINITE);
+    ::CloseHandle(done);
+}
+
+int g_waits = 0;   // RunAndWait calls in progress on the window's thread
 
 // Dispatches this thread's posted and sent messages, timers and painting until the event is set;
 // the user's input waits for the end (no command starts in the middle of another), and a WM_QUIT is
@@ -51,34 +75,43 @@ void RunAndWait(const StationTask& work)
         work();
         return;
     }
-    auto signal = std::make_shared<Signal>();
+    const HANDLE done = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     ++g_waits;
-    g_systemKV318.Ask(work, [signal] { ::SetEvent(signal->event); }, [](StationTask* answer) {
+    g_systemKV318.Ask(work, [done] { ::SetEvent(done); }, [](StationTask* answer) {
         (*answer)();
-        delete answer;
-        return true;
+        return false;
     });
-    DispatchUntil(signal->event);
+    DispatchUntil(done);
+    ::CloseHandle(done);
     --g_waits;
 }
 
 void Ask(HWND window, StationTask work, StationTask answer)
 {
     if (window == nullptr || !::IsWindow(window)) {
-        RunAndWait(work);
+        RunOnOwner(work);
         answer();
         return;
     }
+    CountDue(window, 1);
     g_systemKV318.Ask(std::move(work), std::move(answer), [window](StationTask* task) {
-        return ::PostMessageW(window, WM_STATION_ANSWER, 0, reinterpret_cast<LPARAM>(task)) != FALSE;
+        if (::PostMessageW(window, WM_STATION_ANSWER, 0, reinterpret_cast<LPARAM>(task)))
+            return true;
+        CountDue(window, -1);
+        return false;
     });
 }
 
-bool Waiting() { return g_waits > 0; }
+bool Waiting(HWND window)
+{
+    std::lock_guard<std::mutex> due(g_dueLock);
+    return g_waits > 0 || g_answersDue.count(window) != 0;
+}
 
-void RunAnswer(LPARAM answer)
+void RunAnswer(HWND window, LPARAM answer)
 {
     std::unique_ptr<StationTask> task(reinterpret_cast<StationTask*>(answer));
+    CountDue(window, -1);
     if (task && *task)
         (*task)();
 }

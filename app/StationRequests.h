@@ -1,6 +1,6 @@
 // How the window's thread asks the station's owner (station/StationOwner.h): the owner's thread
 // runs the request, and its answer comes back to the window as a message. The window's thread
-// never sends a command itself nor waits for a reply without answering its messages.
+// never sends a command itself nor waits for a reply.
 #pragma once
 #include "station/StationOwner.h"
 
@@ -13,15 +13,16 @@ constexpr UINT WM_STATION_ANSWER = WM_APP + 0x175;
 namespace station_requests {
 
 // `work` runs on the owner's thread; `answer` then runs on the window's thread (WM_STATION_ANSWER).
-// Without a window to post to, the caller waits as RunAndWait does and runs the answer itself.
+// Without a window to post to (a window not yet made), the caller's thread waits for the work and
+// runs the answer itself.
 void Ask(HWND window, StationTask work, StationTask answer);
 // Runs `work` on the owner's thread and returns once it has run; meanwhile the calling thread's
 // messages (but the user's input) are dispatched, so that its windows keep answering.
 void RunAndWait(const StationTask& work);
-// Some RunAndWait of the window's thread is waiting: a poll or a message box asked for from its
-// messages waits for a later tick instead of starting in the middle of it.
-bool Waiting();
-// Runs and deletes the answer a WM_STATION_ANSWER carried.
-void RunAnswer(LPARAM answer);
+// Some answer the window asked for has not run yet: a poll or a message box waits for a later tick
+// instead of starting before it.
+bool Waiting(HWND window);
+// Runs and deletes the answer a WM_STATION_ANSWER to the window carried.
+void RunAnswer(HWND window, LPARAM answer);
 
 }  // namespace station_requests

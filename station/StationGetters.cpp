@@ -31,7 +31,7 @@ const char* CSystemKV318::GetLatestRecordLineStr() { return STATION_TEXT(GetLate
 std::vector<bool> CSystemKV318::ReadRangesWithImage(const std::vector<std::pair<int, int>>& ranges,
                                                     std::vector<uint8_t>* image)
 {
-    std::lock_guard<std::recursive_mutex> hold(m_owner.CommandLock());
+    std::lock_guard<CTurnLock> hold(m_owner.CommandLock());
     std::vector<bool> read;
     for (const auto& range : ranges)
         read.push_back(ReadMemoryRange(range.first, range.second));
@@ -47,7 +47,7 @@ bool CSystemKV318::ReadRangeWithImage(int start, int end, std::vector<uint8_t>* 
 
 bool CSystemKV318::ReadNewestRecordTexts(int referenceYear, NewestRecordTexts* texts)
 {
-    std::lock_guard<std::recursive_mutex> hold(m_owner.CommandLock());
+    std::lock_guard<CTurnLock> hold(m_owner.CommandLock());
     if (!ReadLatestHistoryRecord(referenceYear))
         return false;
     auto copy = [](const char* text) { return text != nullptr ? std::string(text) : std::string(); };

@@ -5,6 +5,30 @@
 
 #include <memory>
 
+void CTurnLock::lock()
+{
+    const DWORD self = GetCurrentThreadId();
+    std::unique_lock<std::mutex> turns(m_mutex);
+    if (m_depth > 0 && m_holder == self) {
+        ++m_depth;
+        return;
+    }
+    const unsigned long long mine = m_nextTurn++;
+    m_turnChanged.wait(turns, [this, mine] { return m_turn == mine; });
+    m_holder = self;
+    m_depth = 1;
+}
+
+void CTurnLock::unlock()
+{
+    std::lock_guard<std::mutex> turns(m_mutex);
+    if (--m_depth > 0)
+        return;
+    m_holder = 0;
+    ++m_turn;
+    m_turnChanged.notify_all();
+}
+
 CStationOwner::~CStationOwner() { Stop(); }
 
 void CStationOwner::Ask(StationTask work, StationTask answer, AnswerCarrier carrier)

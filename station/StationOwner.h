@@ -12,6 +12,23 @@
 #include <mutex>
 
 using StationTask = std::function<void()>;
+
+// A lock taken in turn: a thread that asks for it gets it before any thread that asks later, so
+// that a long read which takes it again for each block lets in every request asked meanwhile. The
+// thread that holds it may take it again.
+class CTurnLock {
+public:
+    void lock();
+    void unlock();
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_turnChanged;
+    unsigned long long m_nextTurn = 0;
+    unsigned long long m_turn = 0;
+    DWORD m_holder = 0;
+    int m_depth = 0;
+};
 // Carries an answer to the thread that asked (a window posts it to itself) and takes it over;
 // false when it cannot, and the answer is then dropped unrun.
 using AnswerCarrier = std::function<bool(StationTask* answer)>;
@@ -25,7 +42,7 @@ public:
     CStationOwner& operator=(const CStationOwner&) = delete;
 
     // Held by every command and decode; a thread may take it again while it holds it.
-    std::recursive_mutex& CommandLock() { return m_commandLock; }
+    CTurnLock& CommandLock() { return m_commandLock; }
 
     // Runs `work` on the owner's thread after every request asked before it, then hands `answer`
     // (when given) to `carrier`. The thread starts at the first request.
@@ -47,7 +64,7 @@ private:
     static DWORD WINAPI ThreadMain(LPVOID parameter);
     void Run();
 
-    std::recursive_mutex m_commandLock;
+    CTurnLock m_commandLock;
     std::mutex m_queueLock;
     std::condition_variable m_queueChanged;
     std::deque<Request> m_requests;

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 // Every command holds the owner's lock from its first request to its last decode.
-#define HOLD_STATION() std::lock_guard<std::recursive_mutex> hold(m_owner.CommandLock())
+#define HOLD_STATION() std::lock_guard<CTurnLock> hold(m_owner.CommandLock())
 
 CSystemKV318::CSystemKV318()
 {
@@ -77,15 +77,12 @@ bool CSystemKV318::ReadBlockIntoImage(int address, uint8_t* block)
     return true;
 }
 
-bool CSystemKV318::ReadMemoryBlocks(int first, int last, bool wholeMemory, std::atomic<int32_t>* progress)
+bool CSystemKV318::ReadMemoryBlocks(int first, int last)
 {
+    m_decoderHoldsWholeMemory = false;
     for (int address = first; address <= last; address += STATION_BLOCK_SIZE) {
         if (g_stopMemoryRead)
             return false;   // the program is closing: the read ends between two blocks
-        if (wholeMemory)
-            m_memoryReadAddress = address;
-        if (progress != nullptr)
-            *progress = address;
         uint8_t block[STATION_BLOCK_SIZE];
         if (!ReadBlockIntoImage(address, block))
             return false;
@@ -93,6 +90,16 @@ bool CSystemKV318::ReadMemoryBlocks(int first, int last, bool wholeMemory, std::
     }
     g_dataDecode.DecodeSettingsArea();
     return true;
+}
+
+void CSystemKV318::DecodeWholeMemory()
+{
+    const int size = static_cast<int>(m_wholeMemory.size());
+    g_dataDecode.m_stationMemorySize = size;
+    for (int address = 0; address + STATION_BLOCK_SIZE <= size; address += STATION_BLOCK_SIZE)
+        g_dataDecode.SplitMemoryBlock(&m_wholeMemory[address], address);
+    g_dataDecode.DecodeSettingsArea();
+    m_decoderHoldsWholeMemory = true;
 }
 
 // ---- live reading ----------------------------------------------------------------------------------
@@ -189,21 +196,40 @@ bool CSystemKV318::ReadMemoryRange(int start, int end)
         return false;
     }
     g_dataDecode.m_stationMemorySize = m_memorySize;
-    return ReadMemoryBlocks(start, end, false);
+    return ReadMemoryBlocks(start, end);
 }
 
 bool CSystemKV318::ReadWholeMemory(std::atomic<int32_t>* progress)
 {
-    HOLD_STATION();
     m_memoryReadAddress = 0;
-    const int size = ::ReadMemorySize();
-    m_memorySize = size;
-    g_dataDecode.m_stationMemorySize = size;
-    if (size < 1) {
-        SetLastErrorText("Can't read the memory size!");
-        return false;
+    if (progress != nullptr)
+        *progress = 0;
+    int size = 0;
+    {
+        HOLD_STATION();
+        size = ::ReadMemorySize();
+        m_memorySize = size;
+        g_dataDecode.m_stationMemorySize = size;
+        if (size < 1) {
+            SetLastErrorText("Can't read the memory size!");
+            return false;
+        }
     }
-    return ReadMemoryBlocks(0, size - 1, true, progress);
+    std::vector<uint8_t> memory(static_cast<size_t>(size));
+    for (int address = 0; address + STATION_BLOCK_SIZE <= size; address += STATION_BLOCK_SIZE) {
+        if (g_stopMemoryRead)
+            return false;   // the program is closing: the read ends between two blocks
+        m_memoryReadAddress = address;
+        if (progress != nullptr)
+            *progress = address;
+        HOLD_STATION();
+        if (!ReadBlockIntoImage(address, &memory[address]))
+            return false;
+    }
+    HOLD_STATION();
+    m_wholeMemory = std::move(memory);
+    DecodeWholeMemory();
+    return true;
 }
 
 int CSystemKV318::ReadMemorySize()
@@ -247,6 +273,7 @@ bool CSystemKV318::ReadHistorySlot(int address, int memorySize, int referenceYea
     const int secondOffset =
         address + 2 * STATION_BLOCK_SIZE <= memorySize ? STATION_BLOCK_SIZE : HISTORY_RECORD_SIZE - STATION_BLOCK_SIZE;
     const int offsets[2] = {0, secondOffset};
+    m_decoderHoldsWholeMemory = false;
     for (int offset : offsets) {
         uint8_t block[STATION_BLOCK_SIZE];
         if (!ReadBlockIntoImage(address + offset, block))
@@ -267,19 +294,24 @@ bool CSystemKV318::ReadLatestHistoryRecord(int referenceYear)
 
 bool CSystemKV318::ReadRecentHistoryRecords(int count, int referenceYear, std::vector<std::wstring>* lines)
 {
-    HOLD_STATION();
     lines->clear();
     int memorySize = 0;
-    const int latest = LatestHistorySlot(&memorySize);
+    int latest = -1;
+    {
+        HOLD_STATION();
+        latest = LatestHistorySlot(&memorySize);
+    }
     if (latest < 0)
         return false;
     const int slots = HistorySlotCount(memorySize);
     const int latestSlot = (latest - HISTORY_BASE) / HISTORY_RECORD_SIZE;
     if (count > slots)
         count = slots;
-    // Oldest first, so that the decoder's newest-record line is the latest record's at the end.
+    // Oldest first, so that the decoder's newest-record line is the latest record's at the end;
+    // each record is a command of its own, with its line copied before the next command.
     for (int back = count - 1; back >= 0; --back) {
         const int slot = ((latestSlot - back) % slots + slots) % slots;
+        HOLD_STATION();
         if (!ReadHistorySlot(HistorySlotAddress(slot), memorySize, referenceYear))
             return false;
         lines->push_back(g_dataDecode.GetLatestRecordLine());
@@ -290,6 +322,7 @@ bool CSystemKV318::ReadRecentHistoryRecords(int count, int referenceYear, std::v
 bool CSystemKV318::ReadMinMaxAreas()
 {
     HOLD_STATION();
+    m_decoderHoldsWholeMemory = false;
     const int areas[2] = {ADDRESS_MINMAX_BLOCK, ADDRESS_EXTRA_VALUE_BLOCK};
     if (m_memorySize < 1) {
         SetLastErrorText("Can't read the memory size!");
@@ -316,5 +349,7 @@ bool CSystemKV318::WriteMemoryBlock(const uint8_t* data, int count, int address)
 bool CSystemKV318::WriteMemoryDump(const std::wstring& path, unsigned long* error)
 {
     HOLD_STATION();
+    if (!m_decoderHoldsWholeMemory && !m_wholeMemory.empty())
+        DecodeWholeMemory();
     return g_dataDecode.WriteMemoryDump(path, error);
 }

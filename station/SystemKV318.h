@@ -42,14 +42,14 @@ public:
     template <class Steps>
     auto Exclusively(Steps steps) -> decltype(steps())
     {
-        std::lock_guard<std::recursive_mutex> hold(m_owner.CommandLock());
+        std::lock_guard<CTurnLock> hold(m_owner.CommandLock());
         return steps();
     }
     // What `copy` takes from the decoder's tables, taken while no command changes them.
     template <class Copy>
     auto WithDecoder(Copy copy) -> decltype(copy(static_cast<const CDataDecode&>(g_dataDecode)))
     {
-        std::lock_guard<std::recursive_mutex> hold(m_owner.CommandLock());
+        std::lock_guard<CTurnLock> hold(m_owner.CommandLock());
         return copy(static_cast<const CDataDecode&>(g_dataDecode));
     }
     // A copy of the memory image (STATION_IMAGE_SIZE bytes) as the last command left it.
@@ -66,7 +66,7 @@ public:
     template <class Copy, class Copied>
     bool ReadExtremes(Copy copy, Copied* copied)
     {
-        std::lock_guard<std::recursive_mutex> hold(m_owner.CommandLock());
+        std::lock_guard<CTurnLock> hold(m_owner.CommandLock());
         if (!ReadMinMaxAreas())
             return false;
         *copied = copy(static_cast<const CDataDecode&>(g_dataDecode));
@@ -107,8 +107,9 @@ public:
     std::atomic<unsigned> m_liveFileWrites{0};
     // Blocks at start, start + 32, ... while the address is at most end; then the settings decode.
     bool ReadMemoryRange(int start, int end);
-    // Memory size, then every block below it; then the settings decode. *progress (when given), as
-    // MemoryReadProgress, follows this read alone.
+    // Memory size, then every block below it, each block a command of its own: other commands run
+    // between two blocks. The blocks are kept apart from the other reads' and decoded, all at once,
+    // after the last one. *progress (when given), as MemoryReadProgress, follows this read alone.
     bool ReadWholeMemory(std::atomic<int32_t>* progress = nullptr);
     // Memory size in bytes (0x2000, 0x8000, 0x20000, 0x10000); -1 on failure.
     int ReadMemorySize();
@@ -117,15 +118,16 @@ public:
     // Reads and decodes the newest history record (years searched back from referenceYear).
     bool ReadLatestHistoryRecord(int referenceYear);
     // Reads and decodes the newest `count` history records (at most the ring's slots), oldest
-    // first, as the decoder's record lines; the latest record is the decoder's newest record
-    // afterwards. False when a read failed (lines then holds those read so far).
+    // first, as the decoder's record lines, each record a command of its own (other commands run
+    // between two). False when a read failed (lines then holds those read so far).
     bool ReadRecentHistoryRecords(int count, int referenceYear, std::vector<std::wstring>* lines);
     // Min/max area (block at 36) and extra values (block at 170), each decoded after its read.
     bool ReadMinMaxAreas();
     // Sends count (0..32) bytes to address in a write frame; true when acknowledged in time.
     bool WriteMemoryBlock(const uint8_t* data, int count, int address);
-    // Writes "all_weather.csv" from the decoded memory (after ReadWholeMemory); *error receives the
-    // system's error code when it could not be written.
+    // Writes "all_weather.csv" from the decoded memory of the last ReadWholeMemory (decoded again
+    // when another read changed the decoder since); *error receives the system's error code when
+    // it could not be written.
     bool WriteMemoryDump(const std::wstring& path, unsigned long* error = nullptr);
 
     // ---- getters: the decoded text in narrow characters, in m_textBuffer (overwritten by the next
@@ -152,9 +154,13 @@ private:
     // Requests the block at address (with retries) and copies it into the image; false when the
     // station gave no accepted block.
     bool ReadBlockIntoImage(int address, uint8_t* block);
+    std::vector<uint8_t> m_wholeMemory;              // the blocks of the last whole-memory read
+    bool m_decoderHoldsWholeMemory = false;          // no read changed the decoder since its decode
     // Blocks at first, first + 32, ... while the address is at most last, each handed to the
-    // decoder; then the settings decode. wholeMemory: the read's progress is told (also in *progress).
-    bool ReadMemoryBlocks(int first, int last, bool wholeMemory, std::atomic<int32_t>* progress = nullptr);
+    // decoder; then the settings decode.
+    bool ReadMemoryBlocks(int first, int last);
+    // The blocks of the last whole-memory read handed to the decoder, then the settings decode.
+    void DecodeWholeMemory();
     const char* ToTextBuffer(const std::wstring& text);
     // Address of the latest history record, and the memory size it lies in; -1 on failure.
     int LatestHistorySlot(int* memorySize);

@@ -122,19 +122,35 @@ TEST_F(EmulatorLink, HistoryReadBesideRefreshesKeepsEveryValue)
     std::wstring rain;
     ASSERT_TRUE(g_systemKV318.ReadExtremes(rainText, &rain));
 
-    std::atomic<bool> reading{true};
-    std::atomic<int> refreshes{0}, wrong{0};
+    std::atomic<bool> reading{true}, slowReadGoesOn{false};
+    std::atomic<int> refreshes{0}, wrong{0}, besideTheSlowRead{0};
     std::thread refresher([&] {
         while (reading) {
+            const bool during = slowReadGoesOn;
             std::wstring copied;
             std::vector<uint8_t> bytes;
             wrong += !g_systemKV318.ReadExtremes(rainText, &copied) || copied != rain;
             wrong += !g_systemKV318.ReadRangeWithImage(0, 44, &bytes) || bytes[254] != image[254];
             ++refreshes;
+            besideTheSlowRead += during && slowReadGoesOn;
         }
     });
-    for (int read = 0; read < 3; ++read) {
+    for (int read = 0; read < 4; ++read) {
+        // The last read goes at a real link's pace until refreshes have gone between its blocks.
+        std::atomic<bool> readEnded{false};
+        if (read == 3) {
+            ASSERT_EQ(USBEmulatorControl("real-speed on"), 0);
+            slowReadGoesOn = true;
+        }
+        std::thread pace([&] {
+            while (slowReadGoesOn && !readEnded && besideTheSlowRead < 3 && g_systemKV318.MemoryReadProgress() < 0x800)
+                Sleep(5);
+            slowReadGoesOn = false;
+            USBEmulatorControl("real-speed off");
+        });
         EXPECT_TRUE(g_systemKV318.ReadWholeMemory());
+        readEnded = true;
+        pace.join();
         EXPECT_TRUE(g_systemKV318.WriteMemoryDump(Wide(dumpPath)));
         EXPECT_TRUE(dumpBody() == body) << "dump " << read << " is not the station's history";
     }
@@ -142,6 +158,7 @@ TEST_F(EmulatorLink, HistoryReadBesideRefreshesKeepsEveryValue)
     refresher.join();
     EXPECT_GT(refreshes.load(), 0);
     EXPECT_EQ(wrong.load(), 0);
+    EXPECT_GE(besideTheSlowRead.load(), 3) << "refreshes waited for the whole-memory read";
     DeleteFileA(dumpPath.c_str());
 }
 
