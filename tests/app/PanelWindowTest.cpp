@@ -269,21 +269,22 @@ void CheckPaintedLabelsAndClock(int language)
 std::vector<std::string> WhatTheWindowShows(const COrvelleDlg& dialog)
 {
     std::vector<std::string> seen;
+    char line[512];
     for (HWND child = ::GetWindow(dialog.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         const int id = ::GetDlgCtrlID(child);
         const RECT r = ClientRectOf(dialog.m_hWnd, id);
         wchar_t text[256] = {};
         if (id < 1095 || id > 1108)
             ::GetWindowTextW(child, text, 256);
-        seen.push_back("control " + std::to_string(id) + (::IsWindowVisible(child) ? " shown at " : " hidden at ") +
-                       std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-                       std::to_string(r.bottom) + " \"" + ui::NarrowAcp(text) + "\"");
+        std::snprintf(line, sizeof line, "control %d shown %d at %ld,%ld,%ld,%ld \"%s\"", id, ::IsWindowVisible(child),
+                      r.left, r.top, r.right, r.bottom, ui::NarrowAcp(text).c_str());
+        seen.push_back(line);
     }
-    for (int k = 0; k < DISPLAY_ELEMENT_COUNT; ++k)
-        seen.push_back("element " + std::to_string(k) + " at " + std::to_string(dialog.m_elemX[k]) + "," +
-                       std::to_string(dialog.m_elemY[k]) + " " + std::to_string(dialog.m_elemW[k]) + " x " +
-                       std::to_string(dialog.m_elemH[k]) + " \"" + ui::NarrowAcp(dialog.m_elemCaption[k].GetString()) +
-                       "\"");
+    for (int k = 0; k < DISPLAY_ELEMENT_COUNT; ++k) {
+        std::snprintf(line, sizeof line, "element %d at %d,%d %d x %d \"%s\"", k, dialog.m_elemX[k], dialog.m_elemY[k],
+                      dialog.m_elemW[k], dialog.m_elemH[k], ui::NarrowAcp(dialog.m_elemCaption[k].GetString()).c_str());
+        seen.push_back(line);
+    }
     std::sort(seen.begin(), seen.end());  // the chart window comes to the top when it shows
     return seen;
 }
@@ -437,10 +438,7 @@ TEST(PanelWindowChild, AClickOnASmallChartShowsTheChartWindowAndItsCloseButtonBr
     for (int id : kPanelControlIds)
         EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(window, id))) << id;
     ::SendMessageW(chartWindow, WM_COMMAND, MAKEWPARAM(IDC_ALL_CHART_CLOSE, BN_CLICKED), reinterpret_cast<LPARAM>(close));
-    const std::vector<std::string> changed = WhatTheWindowShows(*dialog);
-    ASSERT_EQ(changed.size(), french.size());
-    for (std::size_t k = 0; k < french.size(); ++k)
-        EXPECT_EQ(changed[k], french[k]);
+    EXPECT_EQ(WhatTheWindowShows(*dialog), french);
 
     // A layout change and a language change leave the keys with the control that had them.
     const HWND check = ::GetDlgItem(window, 1036);

@@ -5,10 +5,7 @@
 . "$1"
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAILED: $*"
-  exit 1
-}
+fail() { echo "FAILED: $*" && exit 1; }
 program() {
   printf '#!/bin/sh\necho >>"$0.starts"\n%s\n' "$2" >"$work/$1"
   chmod +x "$work/$1"
