@@ -269,16 +269,6 @@ AutoSaveLocation COrvelleDlg::ShownLocation() const
     return location;
 }
 
-int COrvelleDlg::ShownCityIndex() const { return m_chosenCityIndex > 0 ? m_chosenCityIndex : m_cityIndex; }
-
-AutoSaveLocation COrvelleDlg::ShownLocation() const
-{
-    AutoSaveLocation location;
-    location.cityIndex = ShownCityIndex();
-    location.userCityName = m_locationSettings[0].name;
-    location.position = m_locationSettings[0];
-    return location;
-}
 
 void COrvelleDlg::ShowTableCityTexts(int city)
 {
