@@ -74,20 +74,6 @@ std::string LinesToAppend(RecordFileKind kind, const std::vector<StagedRecord>& 
     return text;
 }
 
-// Writes the header row and the records of the file at `path` as they are read, each in its own form.
-bool WriteHeaderAndRecords(const std::wstring& path, char separator, CBufferedWriter& out)
-{
-    UniqueFile in = OpenFile(path, L"rb");
-    if (!in)
-        return false;
-    CRecordLineReader reader(in.get(), separator, false);
-    CRecordLineReader::Line line;
-    while (reader.Next(&line))
-        if (line.kind != CRecordLineReader::Kind::Damaged)
-            out.WriteLine(line.text);
-    return !reader.Failed() && !out.Failed();
-}
-
 // A record file that reads well but is not in the program's own form (CRecordLineReader::InOwnForm:
 // other line ends, a byte order mark, blank lines, whitespace at line ends) written anew in that
 // form, in one step: its header row and records as they are read. One that holds damaged lines is
@@ -98,7 +84,7 @@ void WriteInOwnForm(const std::wstring& path, char separator, CRecordFileIndex& 
     if (index.InOwnForm() || index.DamagedLines() > 0)
         return;
     const std::wstring temporary = TemporaryPathOf(path);
-    if (WriteWholeFile(temporary, [&](CBufferedWriter& out) { return WriteHeaderAndRecords(path, separator, out); }) &&
+    if (WriteWholeFile(temporary, [&](CBufferedWriter& out) { return CopyHeaderAndRecords(path, separator, out); }) &&
         ReplaceWithTemporary(temporary, path))
         index.NoteRewrittenInOwnForm(StateOfFile(path));
 }

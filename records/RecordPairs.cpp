@@ -34,7 +34,8 @@ bool CopyLines(const LineSource& source, char separator, CBufferedWriter& out)
     UniqueFile in = OpenFile(source.path, L"rb");
     if (!in)
         return false;
-    CRecordLineReader reader(in.get(), source.separator);
+    // The values are read only to ask `except` whether it holds the record.
+    CRecordLineReader reader(in.get(), source.separator, source.except != nullptr);
     CRecordLineReader::Line line;
     std::string text;
     while (reader.Next(&line)) {
@@ -42,9 +43,12 @@ bool CopyLines(const LineSource& source, char separator, CBufferedWriter& out)
         if (source.except != nullptr ? !record || source.except->Holds(RecordKey(line.time), line.values)
                                      : line.kind == CRecordLineReader::Kind::Damaged)
             continue;
+        if (source.separator == separator) {
+            out.WriteLine(line.text);
+            continue;
+        }
         text.assign(line.text.data(), line.text.size());
-        if (source.separator != separator)
-            std::replace(text.begin(), text.end(), source.separator, separator);
+        std::replace(text.begin(), text.end(), source.separator, separator);
         out.WriteLine(text);
     }
     return !reader.Failed() && !out.Failed();
@@ -152,6 +156,11 @@ bool HoldsUnstagedRecordMissingFrom(const std::wstring& fromPath, char separator
 }
 
 }  // namespace
+
+bool CopyHeaderAndRecords(const std::wstring& path, char separator, CBufferedWriter& out)
+{
+    return CopyLines(LineSource{path, separator}, separator, out);
+}
 
 std::wstring KeptAsideName(const std::wstring& path)
 {

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+// Writes the header row and the records of the record file at `path` (fields closed by `separator`)
+// as they are read, each in the program's own form; a line that is no record stays out.
+bool CopyHeaderAndRecords(const std::wstring& path, char separator, CBufferedWriter& out);
+
 // The name under which a damaged file is kept: "csv.dat" -> "csv (damaged).dat", then
 // "csv (damaged 2).dat" and so on, the first that does not exist (empty when none of 99 is free).
 std::wstring KeptAsideName(const std::wstring& path);
