@@ -147,9 +147,10 @@ bool HoldsUnstagedRecordMissingFrom(const std::wstring& fromPath, char separator
     CRecordLineReader reader(in.get(), separator);
     CRecordLineReader::Line line;
     while (reader.Next(&line)) {
-        const std::uint64_t id = RecordId(RecordKey(line.time), line.values);
-        if (line.kind == CRecordLineReader::Kind::Record && !index.Holds(RecordKey(line.time), line.values) &&
-            stagedRecords.count(id) == 0)
+        if (line.kind != CRecordLineReader::Kind::Record)
+            continue;
+        const long long key = RecordKey(line.time);
+        if (!index.Holds(key, line.values) && stagedRecords.count(RecordId(key, line.values)) == 0)
             return true;
     }
     return false;
