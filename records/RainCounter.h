@@ -35,9 +35,6 @@ struct RainBase {
 // here, so that a record carries the same count whenever it is merged.
 inline double RainCountOf(const RainBase& base, const RecordTime& time, double counterMm)
 {
-    const RecordTime& reset = base.resetTime;
-    const bool afterReset =
-        reset.year == 0 || SecondsSinceYearOne(time.year, time.month, time.day, time.hour, time.minute, 0) >
-                               SecondsSinceYearOne(reset.year, reset.month, reset.day, reset.hour, reset.minute, 0);
+    const bool afterReset = base.resetTime.year == 0 || MinutesOf(time) > MinutesOf(base.resetTime);
     return afterReset ? RainSince(base.counter, counterMm) : counterMm;
 }
