@@ -136,10 +136,12 @@ void ReadingsRecord::ClearColumns()
     std::fill_n(m_intStorage.get(), static_cast<size_t>(INT_COLUMN_COUNT) * HISTORY_ROWS, 0);
 }
 
-bool ReadingsRecord::RowHasRealDate(int r) const
+RecordTime ReadingsRecord::RowTime(int r) const
 {
-    return IsRealRecordTime(RecordTime{m_yearColumn[r], m_monthColumn[r], m_dayColumn[r], m_hourColumn[r], m_minuteColumn[r]});
+    return RecordTime{m_yearColumn[r], m_monthColumn[r], m_dayColumn[r], m_hourColumn[r], m_minuteColumn[r]};
 }
+
+bool ReadingsRecord::RowHasRealDate(int r) const { return IsRealRecordTime(RowTime(r)); }
 
 void ReadingsRecord::DropRowsWithoutRealDate()
 {

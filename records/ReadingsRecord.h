@@ -105,7 +105,9 @@ public:
     void FreeReadingsTexts();
     // Zeroes every history column (all HISTORY_ROWS rows); the dump parse starts with it.
     void ClearColumns();
-    // The row's year, month, day, hour and minute make a real date and time.
+    // The row's year, month, day, hour and minute.
+    RecordTime RowTime(int row) const;
+    // The row's time is a real date and time.
     bool RowHasRealDate(int row) const;
     // Removes the rows whose date and time are not a real date (month 0, day 0 and the like); the
     // rows after them move up, in order.

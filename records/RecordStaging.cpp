@@ -62,8 +62,7 @@ std::string ReadingsRecord::BuildStagedLine(int r, const RainBase& rainBase) con
     if (!(counter > 0) && r > 0 && m_rainColumn[r - 1] > 0)
         counter = m_rainColumn[r - 1];
     if (counter > 0) {
-        const RecordTime time{m_yearColumn[r], m_monthColumn[r], m_dayColumn[r], m_hourColumn[r], m_minuteColumn[r]};
-        AppendValue(line, RainCountOf(rainBase, time, counter), "%.1f,");
+        AppendValue(line, RainCountOf(rainBase, RowTime(r), counter), "%.1f,");
     } else {
         line += ", ";
     }
