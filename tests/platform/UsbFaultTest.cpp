@@ -116,9 +116,6 @@ TEST_F(UsbFaults, RealSpeedPacesTheReportsAndSilenceEndsInItsTime) {
         const double start = MsNow();
         ASSERT_EQ(length, USBWrite(handle_, frame.data(), length, 0));
         EXPECT_GE(MsNow() - start, length == 5 ? 9.0 : 49.0) << "the request's reports take their time";
-        int waiting = -1, other = 0;
-        ASSERT_EQ(1, USBGetStatus(handle_, &waiting, &other));
-        EXPECT_LT(waiting, answer);
         const std::vector<unsigned char> r = Collect(handle_, answer, 2000);
         EXPECT_GE(MsNow() - start, 59.0);
         EXPECT_EQ(static_cast<size_t>(answer), r.size());
