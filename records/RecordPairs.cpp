@@ -226,7 +226,10 @@ void RestoreFromCopyIfShort(RecordFileKind kind, const std::wstring& installFold
 void BringInOtherBaseFileRecords(RecordFileKind kind, const std::wstring& installFolder,
                                  const std::vector<StagedRecord>& staged, CRecordFiles& files)
 {
-    if (IsCustom(kind))
+    // A file that its copy could not bring back just now (held for a moment, no room) waits for the
+    // copy, which holds it whole: the next merge or reading tries the copy again, and what is said
+    // names the file its records came from, whoever held the file at which moment.
+    if (IsCustom(kind) || files.restoreError[static_cast<int>(kind)] != 0)
         return;
     const RecordFileKind other = kind == RecordFileKind::Csv ? RecordFileKind::Txt : RecordFileKind::Csv;
     const std::wstring path = installFolder + RecordFileName(kind);

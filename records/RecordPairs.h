@@ -40,9 +40,10 @@ void RestoreFromCopyIfShort(RecordFileKind kind, const std::wstring& installFold
 // one that lacks some of the other's records gets them added after its own records (and is kept
 // aside first when it held damaged lines, which stay out). A file that lacks
 // only records that are still staged (`staged`, which the next merge brings in anyway: after a kill
-// between two files, or while the file cannot be written) is left to the merge. One that cannot be
-// brought back keeps its reason in CRecordFiles::restoreError. The first form does it for one base
-// file (nothing for a custom file).
+// between two files, or while the file cannot be written) is left to the merge; so is one that its
+// copy could not bring back in this pass (its restoreError set), for the copy's next attempt. One
+// that cannot be brought back keeps its reason in CRecordFiles::restoreError. The first form does it
+// for one base file (nothing for a custom file).
 void BringInOtherBaseFileRecords(RecordFileKind kind, const std::wstring& installFolder,
                                  const std::vector<StagedRecord>& staged, CRecordFiles& files);
 void BringInOtherBaseFileRecords(const std::wstring& installFolder, const std::vector<StagedRecord>& staged,

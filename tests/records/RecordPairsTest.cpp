@@ -15,6 +15,7 @@
 #include <random>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -353,6 +354,26 @@ TEST(RecordFileDamagedFromOutside, AHeldFileKeepsItsReasonAndIsBroughtBackAtTheR
     ExpectEveryFileHolds(folder, 2000);
     ASSERT_EQ(next.notices.size(), 1u);
     EXPECT_EQ(next.notices[0].event, RecordFileNotice::Event::RestoredShort);
+
+    // Cut again, and read by a viewer that lets go once the copy's attempt found it held (what that
+    // attempt kept aside is gone again): the file waits for its copy, which brings it back next time.
+    WriteBytes(folder + L"txt.dat", FirstLines(copy, 50));
+    static HANDLE reader;
+    static std::wstring keptAside;
+    reader = HoldForReading(folder + L"txt.dat"), keptAside = folder + L"txt (damaged 2).dat";
+    const LookPause pause = SetLookPauseForTesting([] {
+        if (!FileExists(keptAside))
+            CloseHandle(std::exchange(reader, INVALID_HANDLE_VALUE));
+    });
+    WriteBytes(folder + STAGING_FILE_NAME, Records(2000, 1));
+    next.notices.clear();
+    MergeStagedRecords(folder, false, Fahrenheit(), next);
+    SetLookPauseForTesting(pause);
+    CloseHandle(reader);
+    EXPECT_TRUE(next.notices.empty()) << Narrow(next.notices[0].source);
+    EXPECT_TRUE(CatchUpRestores(folder, next) && MergeStagedRecords(folder, false, Fahrenheit(), next));
+    ExpectEveryFileHolds(folder, 2001);
+    EXPECT_EQ(next.notices.at(0).source, L"RECORDS.txt");
 }
 
 TEST(RecordFileDamagedFromOutside, APairDamagedTogetherWhileTheProgramRunsGetsTheOtherBaseFilesRecords)
