@@ -18,6 +18,7 @@
 // commands, history clearing, rain total reset), StationWriters.cpp (settings uploaded into the
 // station), OrvelleDlgUnits.cpp (display units and rescaling).
 #pragma once
+#include "app/AboutDlg.h"
 #include "app/AboutTexts.h"
 #include "app/DisplayOps.h"
 #include "app/DisplayUnits.h"
@@ -281,7 +282,9 @@ public:
     void UpdateLowerSensorPanel();
 
     // ---- About box --------------------------------------------------------------------------------
+    // Asks for the station's blocks the box shows, and opens it when they are in.
     void OnAbout();
+    void ShowAbout(const CAboutDlg::StationBlocks* blocks);
 
     // ---- timers and polling loop (OrvelleDlgTimers.cpp) -----------------------------------------
     unsigned char m_usbKeyFound = 0;      // the power check found the station's registry key
@@ -388,9 +391,12 @@ public:
     void UpdateLunarPhase() override;
     void AnimateForecastIcon() override;
     void UpdateLocationTexts() override;
+    // The sun texts with the downloaded daylight-saving flag.
     std::wstring UpdateSunriseText() override;
     std::wstring UpdateSunsetText() override;
-    // Both sun texts into their fields, each whole or ended with an ellipsis inside its field.
+    // Both sun texts into their fields once the station's daylight-saving flag is read, each whole
+    // or ended with an ellipsis inside its field ("Always sunset" and "Always sunrise" are wider
+    // than their fields in most languages).
     void ShowSunTexts();
 
     // ---- About box and help (OrvelleDlgHelp.cpp) --------------------------------------------------
@@ -635,7 +641,9 @@ private:
     // Latitude, longitude, daylight-saving rule and zone of a city of the city tables.
     void ShowTableCityTexts(int city);
     // Sky panel (OrvelleDlgSky.cpp): the text of the sunrise or sunset export for the current city.
-    std::wstring SunEventText(const char* exportName, int controlId);
+    std::wstring SunEventText(const char* exportName, int controlId, int daylightSaving);
+    // The city the sun texts are for.
+    int SunCity() const;
 
     mutable std::unordered_map<int, HWND> m_itemHandles;  // ItemHandle's handles, by control id
     std::unordered_map<HWND, RECT> m_placedControls;  // where ApplyElementPositions put each control

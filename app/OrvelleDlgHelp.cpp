@@ -3,17 +3,33 @@
 
 #include "app/AboutDlg.h"
 #include "app/HelpViewer.h"
+#include "app/StationRequests.h"
+
+#include <memory>
 
 #include <htmlhelp.h>
 
 void COrvelleDlg::OnAbout()
+{
+    // Before the first poll the station is not read; else the box opens when its blocks are in (a
+    // second About asked for meanwhile opens no second box).
+    if (m_menusEnabled == 0) {
+        ShowAbout(nullptr);
+        return;
+    }
+    auto blocks = std::make_shared<CAboutDlg::StationBlocks>();
+    station_requests::AskOnce(m_hWnd, ID_HELP_ABOUT, [blocks] { *blocks = CAboutDlg::ReadStationBlocks(); },
+                              [this, blocks] { ShowAbout(blocks.get()); });
+}
+
+void COrvelleDlg::ShowAbout(const CAboutDlg::StationBlocks* blocks)
 {
     CAboutDlg about;
     about.m_pMainDlg = this;
     about.m_language = m_language;
     std::wstring status[about::STATUS_COUNT];
     BuildAboutStatusText(status);
-    about.FillStationInfo(m_aboutTexts, status);
+    about.FillStationInfo(m_aboutTexts, status, blocks);
     about.DoModal();
 }
 

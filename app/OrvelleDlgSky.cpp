@@ -8,6 +8,9 @@
 #include "station/SystemKV318.h"
 #include "texts/TextTables.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 constexpr int ID_SUNRISE = 1061;
@@ -17,6 +20,14 @@ constexpr int ID_CITY = 1064;
 constexpr int SMALL_CHART_ALWAYS_SUNSET = 5;
 constexpr int SMALL_CHART_ALWAYS_SUNRISE = 6;
 constexpr uint8_t STATION_DST_BIT = 0x08;  // bit 3 of station address 0
+
+// The library's export of a sun event, when there is a city to compute it for.
+LumidorSunFunction SunEventOf(HMODULE lumidor, const char* exportName, int city)
+{
+    if (lumidor == nullptr || !IsValidCityIndex(city))
+        return nullptr;
+    return reinterpret_cast<LumidorSunFunction>(::GetProcAddress(lumidor, exportName));
+}
 
 }  // namespace
 
@@ -58,21 +69,60 @@ void COrvelleDlg::UpdateLocationTexts()
     ShowTableCityTexts(m_cityIndex);
 }
 
-std::wstring COrvelleDlg::UpdateSunriseText() { return SunEventText("sunrise", ID_SUNRISE); }
+std::wstring COrvelleDlg::UpdateSunriseText()
+{
+    return SunEventText("sunrise", ID_SUNRISE, m_readings.m_headerLine1Value);
+}
 
-std::wstring COrvelleDlg::UpdateSunsetText() { return SunEventText("sunset", ID_SUNSET); }
+std::wstring COrvelleDlg::UpdateSunsetText() { return SunEventText("sunset", ID_SUNSET, m_readings.m_headerLine1Value); }
 
-std::wstring COrvelleDlg::SunEventText(const char* exportName, int controlId)
+void COrvelleDlg::ShowSunTexts()
+{
+    // Each text that can be computed takes the station's own daylight-saving flag, read for it on
+    // the owner's thread (the downloaded one when the station cannot be read); the texts are shown
+    // when the reads are in.
+    static const char* const events[2] = {"sunrise", "sunset"};
+    static const int fields[2] = {ID_SUNRISE, ID_SUNSET};
+    struct Flags {
+        bool wanted[2];
+        int value[2];
+    };
+    auto flags = std::make_shared<Flags>();
+    for (int k = 0; k < 2; ++k) {
+        flags->wanted[k] = SunEventOf(m_hLumidor, events[k], SunCity()) != nullptr;
+        flags->value[k] = m_readings.m_headerLine1Value;
+    }
+    auto show = [this, flags] {
+        for (int k = 0; k < 2; ++k)
+            SetFittedText(fields[k], SunEventText(events[k], fields[k], flags->value[k]));
+    };
+    if (!flags->wanted[0] && !flags->wanted[1]) {
+        show();
+        return;
+    }
+    station_requests::Ask(
+        m_hWnd,
+        [flags] {
+            for (int k = 0; k < 2; ++k) {
+                std::vector<uint8_t> image;
+                if (flags->wanted[k] && g_systemKV318.ReadRangeWithImage(0, 32, &image))
+                    flags->value[k] = (image[0] & STATION_DST_BIT) ? 1 : 0;
+            }
+        },
+        show);
+}
+
+int COrvelleDlg::SunCity() const { return m_chosenCityIndex > 0 ? m_chosenCityIndex : m_cityIndex; }
+
+std::wstring COrvelleDlg::SunEventText(const char* exportName, int controlId, int daylightSaving)
 {
     CString shown;
     if (m_hWnd)
         GetDlgItemText(controlId, shown);
     // Without the library or its export, or without a city, the text stays as it is.
-    const auto event = m_hLumidor != nullptr
-                           ? reinterpret_cast<LumidorSunFunction>(::GetProcAddress(m_hLumidor, exportName))
-                           : nullptr;
-    const int city = m_chosenCityIndex > 0 ? m_chosenCityIndex : m_cityIndex;
-    if (event == nullptr || !IsValidCityIndex(city))
+    const int city = SunCity();
+    const auto event = SunEventOf(m_hLumidor, exportName, city);
+    if (event == nullptr)
         return shown.str();
 
     sky::SunPlace place;
@@ -90,13 +140,6 @@ std::wstring COrvelleDlg::SunEventText(const char* exportName, int controlId)
         place.west = g_cityLongitudes[city][2];
         place.zoneHours = g_cityTimeZones[city];
     }
-    // The station's own daylight-saving flag; the downloaded one when the station cannot be read.
-    int daylightSaving = m_readings.m_headerLine1Value;
-    station_requests::RunAndWait([&daylightSaving] {
-        std::vector<uint8_t> image;
-        if (g_systemKV318.ReadRangeWithImage(0, 32, &image))
-            daylightSaving = (image[0] & STATION_DST_BIT) ? 1 : 0;
-    });
     const sky::SunQuery q = sky::BuildSunQuery(m_recordTime[RECORD_DAY], m_recordTime[RECORD_MONTH],
                                                m_recordTime[RECORD_YEAR], place, daylightSaving);
     const int result = event(q.day, q.month, q.year, q.latitudeDegrees, q.latitudeMinutes, q.latitudeCode,

@@ -30,8 +30,6 @@
 namespace {
 
 constexpr int STATUS_CAPTION_ELEMENT = 49;  // "USB Disconnected"
-constexpr int SUNRISE_TEXT_ID = 1061;
-constexpr int SUNSET_TEXT_ID = 1062;
 
 // Test seam of the end-to-end tests (tests/e2e), read once at the first tick: shorter periods of
 // the live re-read and of the automatic saving's minute.
@@ -291,13 +289,6 @@ void COrvelleDlg::RedrawPressureChart() { DrawPressureChartByView(*this, *this);
 void COrvelleDlg::RedrawUvChart() { DrawUvChartByView(*this, *this); }
 
 void COrvelleDlg::RedrawWindChart() { DrawWindChartByView(*this, *this); }
-
-void COrvelleDlg::ShowSunTexts()
-{
-    // "Always sunset" and "Always sunrise" are wider than their fields in most languages.
-    SetFittedText(SUNRISE_TEXT_ID, UpdateSunriseText());
-    SetFittedText(SUNSET_TEXT_ID, UpdateSunsetText());
-}
 
 void COrvelleDlg::ShowCountdown()
 {

@@ -97,7 +97,7 @@ void COrvelleDlg::RefreshAllValues()
 
 LRESULT COrvelleDlg::OnStationAnswer(WPARAM, LPARAM answer)
 {
-    station_requests::RunAnswer(m_hWnd, answer);
+    station_requests::RunAnswer(answer);
     return 0;
 }
 

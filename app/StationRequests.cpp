@@ -6,20 +6,50 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <utility>
 
 namespace station_requests {
 
 namespace {
 
-// By window: answers asked for that have neither run nor been dropped.
-std::mutex g_dueLock;
-std::map<HWND, int> g_answersDue;
-
-void CountDue(HWND window, int change)
+// By window: answers asked for that have neither run nor been dropped, and the kinds of those
+// asked with AskOnce. Never destroyed: the owner's thread may drop an answer while the program's
+// globals go.
+struct Due {
+    std::mutex lock;
+    std::map<HWND, int> answers;
+    std::set<std::pair<HWND, int>> kinds;
+};
+Due& Answers()
 {
-    std::lock_guard<std::mutex> due(g_dueLock);
-    if ((g_answersDue[window] += change) <= 0)
-        g_answersDue.erase(window);
+    static Due* due = new Due;
+    return *due;
+}
+
+void CountDue(HWND window, int kind, int change)
+{
+    Due& due = Answers();
+    std::lock_guard<std::mutex> hold(due.lock);
+    if ((due.answers[window] += change) <= 0)
+        due.answers.erase(window);
+    if (change < 0)
+        due.kinds.erase({window, kind});
+}
+
+void AskCounted(HWND window, int kind, StationTask work, StationTask answer)
+{
+    g_systemKV318.Ask(std::move(work),
+                      [window, kind, answer = std::move(answer)] {
+                          CountDue(window, kind, -1);
+                          answer();
+                      },
+                      [window, kind](StationTask* task) {
+                          if (::PostMessageW(window, WM_STATION_ANSWER, 0, reinterpret_cast<LPARAM>(task)))
+                              return true;
+                          CountDue(window, kind, -1);
+                          return false;
+                      });
 }
 
 // Runs `work` on the owner's thread (at once when this is the owner's thread) and returns when it
@@ -93,25 +123,36 @@ void Ask(HWND window, StationTask work, StationTask answer)
         answer();
         return;
     }
-    CountDue(window, 1);
-    g_systemKV318.Ask(std::move(work), std::move(answer), [window](StationTask* task) {
-        if (::PostMessageW(window, WM_STATION_ANSWER, 0, reinterpret_cast<LPARAM>(task)))
-            return true;
-        CountDue(window, -1);
-        return false;
-    });
+    CountDue(window, 0, 1);
+    AskCounted(window, 0, std::move(work), std::move(answer));
+}
+
+bool AskOnce(HWND window, int kind, StationTask work, StationTask answer)
+{
+    if (window != nullptr && ::IsWindow(window)) {
+        Due& due = Answers();
+        std::lock_guard<std::mutex> hold(due.lock);
+        if (!due.kinds.insert({window, kind}).second)
+            return false;
+        ++due.answers[window];
+    } else {
+        Ask(window, std::move(work), std::move(answer));
+        return true;
+    }
+    AskCounted(window, kind, std::move(work), std::move(answer));
+    return true;
 }
 
 bool Waiting(HWND window)
 {
-    std::lock_guard<std::mutex> due(g_dueLock);
-    return g_waits > 0 || g_answersDue.count(window) != 0;
+    Due& due = Answers();
+    std::lock_guard<std::mutex> hold(due.lock);
+    return g_waits > 0 || due.answers.count(window) != 0;
 }
 
-void RunAnswer(HWND window, LPARAM answer)
+void RunAnswer(LPARAM answer)
 {
     std::unique_ptr<StationTask> task(reinterpret_cast<StationTask*>(answer));
-    CountDue(window, -1);
     if (task && *task)
         (*task)();
 }

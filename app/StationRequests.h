@@ -22,7 +22,10 @@ void RunAndWait(const StationTask& work);
 // Some answer the window asked for has not run yet: a poll or a message box waits for a later tick
 // instead of starting before it.
 bool Waiting(HWND window);
-// Runs and deletes the answer a WM_STATION_ANSWER to the window carried.
-void RunAnswer(HWND window, LPARAM answer);
+// As Ask, unless an answer of the same kind (a command's id, say) is still due to the window:
+// then nothing is asked, and false is returned.
+bool AskOnce(HWND window, int kind, StationTask work, StationTask answer);
+// Runs and deletes the answer a WM_STATION_ANSWER carried.
+void RunAnswer(LPARAM answer);
 
 }  // namespace station_requests

@@ -10,6 +10,7 @@
 #include "app/AboutDlg.h"
 #include "app/OrvelleDlg.h"
 #include "app/PollLoop.h"
+#include "app/StationRequests.h"
 #include "display/PanelLabels.h"
 #include "records/RecordMerge.h"
 #include "tests/app/OwnFolderRun.h"
@@ -1081,6 +1082,7 @@ void CheckTheAlwaysSunTexts(COrvelleDlg& dialog, int language, const std::string
         dialog.m_locationSettings[0].latitudeDegrees = 80;
         dialog.m_locationSettings[0].latitudeHemisphere = south;
         dialog.ShowSunTexts();
+        ASSERT_TRUE(PumpUntil([&] { return !station_requests::Waiting(dialog.m_hWnd); }, 30000)) << at;
         const std::wstring always = TextAt(g_smallChartTitles, south ? 6 : 5, language);
         for (int field : {SUNRISE_FIELD, SUNSET_FIELD}) {
             const std::wstring shown = Text(dialog, field).str();
