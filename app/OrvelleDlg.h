@@ -455,6 +455,13 @@ public:
     // window's temperature flag, which the station does not hold; false, and *alarms untouched,
     // when a read fails.
     bool ReadStationAlarms(stationsettings::AlarmRecord* alarms) const;
+    // The alarms of an image read there, with the main window's temperature flag.
+    void TakeAlarmsFrom(const uint8_t* image, stationsettings::AlarmRecord* alarms) const;
+    // Reads the station at each address in turn (two blocks from each), on the owner's thread, and
+    // hands `then` the image after the reads, on the window's thread, unless a read failed. While
+    // the reads for a command are due, the command asks nothing again.
+    void AskStationAt(int command, const std::vector<int>& addresses,
+                      std::function<void(const std::vector<uint8_t>& image)> then);
     // A city as the station holds it in its 8 bytes, with its region and name (`userName` for the
     // user-defined city); a record the station cannot mean (a city outside the tables, or a
     // user-defined city with values out of range) becomes the user-defined city at zero.

@@ -3,6 +3,8 @@
 // the rolling histories and reset the rain total.
 #include "app/OrvelleDlg.h"
 
+#include "app/StationRequests.h"
+
 #include "records/RecordFileIo.h"
 
 #include "app/SettingsFiles.h"
@@ -171,44 +173,61 @@ void COrvelleDlg::ClearSensorHistory()
 
 // ---- station settings dialogs ------------------------------------------------------------------------
 
+void COrvelleDlg::AskStationAt(int command, const std::vector<int>& addresses,
+                               std::function<void(const std::vector<uint8_t>& image)> then)
+{
+    auto image = std::make_shared<std::vector<uint8_t>>();
+    auto read = std::make_shared<bool>(false);
+    station_requests::AskOnce(
+        m_hWnd, command,
+        [addresses, image, read] {
+            for (int address : addresses)
+                if (!(*read = g_systemKV318.ReadRangeWithImage(address, address + 32, image.get())))
+                    return;
+        },
+        [image, read, then = std::move(then)] {
+            if (*read)
+                then(*image);
+        });
+}
+
 void COrvelleDlg::OnRecordInterval()
 {
-    std::vector<uint8_t> image;
-    if (!ReadStationAt(RECORD_INTERVAL_ADDRESS, &image))
-        return;
-    CRecordIntervalDialogDlg dialog(this);
-    dialog.m_language = m_language;
-    dialog.m_pMainDlg = this;
-    dialog.m_interval = RecordIntervalSelection(image.data());
-    dialog.DoModal();
+    AskStationAt(ID_RECORD_INTERVAL, {RECORD_INTERVAL_ADDRESS}, [this](const std::vector<uint8_t>& image) {
+        CRecordIntervalDialogDlg dialog(this);
+        dialog.m_language = m_language;
+        dialog.m_pMainDlg = this;
+        dialog.m_interval = RecordIntervalSelection(image.data());
+        dialog.DoModal();
+    });
 }
 
 void COrvelleDlg::OnAltitude()
 {
-    CAltitudeDialogDlg dialog(this);
-    dialog.m_altitudeUnit = m_altitudeUnit;
-    dialog.m_language = m_language;
-    dialog.m_pMainDlg = this;
-    dialog.m_editTouched = 0;
-    std::vector<uint8_t> image;
-    if (!ReadStationAt(ALTITUDE_ADDRESS, &image))
-        return;
-    dialog.m_altitude = DecodeAltitude(image.data());
-    dialog.DoModal();
+    AskStationAt(ID_SETTING_ALTITUDE, {ALTITUDE_ADDRESS}, [this](const std::vector<uint8_t>& image) {
+        CAltitudeDialogDlg dialog(this);
+        dialog.m_altitudeUnit = m_altitudeUnit;
+        dialog.m_language = m_language;
+        dialog.m_pMainDlg = this;
+        dialog.m_editTouched = 0;
+        dialog.m_altitude = DecodeAltitude(image.data());
+        dialog.DoModal();
+    });
 }
 
 void COrvelleDlg::OnAlarm()
 {
-    CAlarmDialogDlg dialog(this);
-    AlarmRecord alarms{};
-    dialog.m_language = m_language;
-    dialog.m_timeFormat = m_timeFormat;
-    dialog.m_pMainDlg = this;
-    dialog.m_editTouched = 0;
-    if (!ReadStationAlarms(&alarms))
-        return;
-    dialog.SetRecord(alarms);
-    dialog.DoModal();
+    AskStationAt(ID_SETTING_ALARM, {ALARM_TIMES_ADDRESS, ALARM_LIMITS_ADDRESS}, [this](const std::vector<uint8_t>& image) {
+        CAlarmDialogDlg dialog(this);
+        dialog.m_language = m_language;
+        dialog.m_timeFormat = m_timeFormat;
+        dialog.m_pMainDlg = this;
+        dialog.m_editTouched = 0;
+        AlarmRecord alarms{};
+        TakeAlarmsFrom(image.data(), &alarms);
+        dialog.SetRecord(alarms);
+        dialog.DoModal();
+    });
 }
 
 // ---- location -----------------------------------------------------------------------------------
@@ -221,18 +240,17 @@ constexpr int ID_MOON_PHASE_TEXT = 1063;
 
 void COrvelleDlg::OnLocation()
 {
-    CLocationDialogDlg dialog(this);
-    dialog.m_language = m_language;
-    dialog.m_pMainDlg = this;
-    dialog.m_editing = 0;
-    std::vector<uint8_t> image;
-    if (!ReadStationAt(CITY_RECORDS_READ_ADDRESS, &image))
-        return;
-    for (int side = 0; side < 2; ++side) {
-        dialog.SetCurrentCity(side, StationCityAt(&image[CITY_RECORD_ADDRESSES[side]],
-                                                  m_locationSettings[side].name));
-    }
-    dialog.DoModal();
+    AskStationAt(ID_SETTING_LOCATION, {CITY_RECORDS_READ_ADDRESS}, [this](const std::vector<uint8_t>& image) {
+        CLocationDialogDlg dialog(this);
+        dialog.m_language = m_language;
+        dialog.m_pMainDlg = this;
+        dialog.m_editing = 0;
+        for (int side = 0; side < 2; ++side) {
+            dialog.SetCurrentCity(side, StationCityAt(&image[CITY_RECORD_ADDRESSES[side]],
+                                                      m_locationSettings[side].name));
+        }
+        dialog.DoModal();
+    });
 }
 
 // ---- program settings dialogs ------------------------------------------------------------------------

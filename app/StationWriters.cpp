@@ -150,10 +150,15 @@ bool COrvelleDlg::ReadStationAlarms(AlarmRecord* alarms) const
     std::vector<uint8_t> image;
     if (!ReadStationAt(ALARM_TIMES_ADDRESS) || !ReadStationAt(ALARM_LIMITS_ADDRESS, &image))
         return false;
-    (*alarms)[ALARM_TEMPERATURE_ON] = m_alarmRecord[ALARM_TEMPERATURE_ON];
-    DecodeAlarmTimes(image.data(), *alarms);
-    DecodeAlarmLimits(image.data(), *alarms);
+    TakeAlarmsFrom(image.data(), alarms);
     return true;
+}
+
+void COrvelleDlg::TakeAlarmsFrom(const uint8_t* image, AlarmRecord* alarms) const
+{
+    (*alarms)[ALARM_TEMPERATURE_ON] = m_alarmRecord[ALARM_TEMPERATURE_ON];
+    DecodeAlarmTimes(image, *alarms);
+    DecodeAlarmLimits(image, *alarms);
 }
 
 StationCity COrvelleDlg::StationCityAt(const uint8_t* record, const std::wstring& userName)

@@ -5,6 +5,7 @@
 #include "app/OrvelleDlg.h"
 #include "platform/usb/USB.h"
 #include "tests/app/OwnFolderRun.h"
+#include "tests/support/DialogAnswer.h"
 #include "tests/support/MessagePump.h"
 #include "tests/support/SystemDialogAnswers.h"
 
@@ -46,6 +47,20 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
     auto greyed = [&] { return (::GetMenuState(menu, ID_SETTING_ALARM, MF_BYCOMMAND) & MF_GRAYED) != 0; };
     EXPECT_FALSE(greyed());
     const int downloaded = LineCount(csv);
+
+    // The window's thread asks the station's owner and goes on: with the station's next answer
+    // late, the About box and the altitude dialog are not there when their commands return, and
+    // come once the station has answered.
+    {
+        ui::ScopedDialogAnswer answer;
+        answer.Add(IDD_ABOUTBOX, [](CDialog& d) { ui::ClickButton(d, IDOK); });
+        answer.Add(IDD_ALTITUDE, [](CDialog& d) { ui::ClickButton(d, IDOK); });
+        ASSERT_EQ(USBEmulatorControl("slow 1500 1"), 0);
+        dialog->OnAbout();
+        dialog->OnAltitude();
+        EXPECT_TRUE(answer.Opened().empty()) << "the window's thread waited for the station";
+        EXPECT_TRUE(PumpUntil([&] { return answer.Opened().size() == 2; }, 30000));
+    }
 
     // Half an hour at once: six records are read slot by slot, slowly.
     USBEmulatorControl("slow 150");
