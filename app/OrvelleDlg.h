@@ -365,7 +365,7 @@ public:
     // The values with the station's extremes and location image (each null when not read).
     void ShowAllValues(const StationMinMaxTexts* minMax, const uint8_t* stationImage);
     // City, latitude, longitude, daylight-saving rule and zone texts: from the station's location
-    // bytes (fromStation), else from the city of the last location upload or the station's city.
+    // bytes (fromStation: shown when the owner's answer comes), else from the city of the last location upload or the station's city.
     void ShowLocationText(bool fromStation);
     // The texts of the city that the station's location bytes name (the user-defined city taken
     // from them); a code that names no city leaves them.
@@ -443,18 +443,10 @@ public:
     void ClearSensorHistory();
 
     // ---- station settings writers (StationWriters.cpp) -----------------------------------------
-    bool WriteRecordInterval(int selection, HeldSetting<int>* held) override;
-    bool WriteAltitude(int altitude, HeldSetting<int>* held) override;
-    bool WriteAlarms(const stationsettings::AlarmRecord& alarms, HeldSetting<stationsettings::AlarmRecord>* held) override;
-    bool WriteLocation(const stationsettings::StationCity (&cities)[2], HeldSetting<StationCities>* held) override;
-    // Reads the station's memory from address into the memory image (two blocks, as the commands
-    // that open the dialogs read it), on the station owner's thread; *image (when given) receives a
-    // copy of the image after the read.
-    static bool ReadStationAt(int address, std::vector<uint8_t>* image = nullptr);
-    // The alarms the station holds (times, then limits, read into the memory image), with the main
-    // window's temperature flag, which the station does not hold; false, and *alarms untouched,
-    // when a read fails.
-    bool ReadStationAlarms(stationsettings::AlarmRecord* alarms) const;
+    void WriteRecordInterval(int selection, UploadDone<int> done) override;
+    void WriteAltitude(int altitude, UploadDone<int> done) override;
+    void WriteAlarms(const stationsettings::AlarmRecord& alarms, UploadDone<stationsettings::AlarmRecord> done) override;
+    void WriteLocation(const stationsettings::StationCity (&cities)[2], UploadDone<StationCities> done) override;
     // The alarms of an image read there, with the main window's temperature flag.
     void TakeAlarmsFrom(const uint8_t* image, stationsettings::AlarmRecord* alarms) const;
     // Reads the station at each address in turn (two blocks from each), on the owner's thread, and

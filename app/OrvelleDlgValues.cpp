@@ -215,12 +215,13 @@ void COrvelleDlg::ShowWindTexts(const std::wstring& blank)
 void COrvelleDlg::ShowLocationText(bool fromStation)
 {
     if (fromStation) {
-        // Without the station's location bytes the texts stay.
-        bool read = false;
-        std::vector<uint8_t> image;
-        station_requests::RunAndWait([&read, &image] { ReadStationLocation(&read, &image); });
-        if (read)
-            ShowStationLocation(image.data());
+        // Read on the owner's thread; without the station's location bytes the texts stay.
+        auto values = std::make_shared<StationValues>();
+        station_requests::Ask(m_hWnd, [values] { ReadStationLocation(&values->locationRead, &values->image); },
+                              [this, values] {
+                                  if (values->locationRead)
+                                      ShowStationLocation(values->image.data());
+                              });
         return;
     }
     ShowCityTexts(ShownCityIndex());

@@ -69,52 +69,7 @@ void RunOnOwner(const StationTask& work)
     ::CloseHandle(done);
 }
 
-int g_waits = 0;   // RunAndWait calls in progress on the window's thread
-
-// Dispatches this thread's posted and sent messages, timers and painting until the event is set;
-// the user's input waits for the end (no command starts in the middle of another), and a WM_QUIT is
-// posted again afterwards.
-void DispatchUntil(HANDLE event)
-{
-    constexpr UINT kinds = QS_POSTMESSAGE | QS_TIMER | QS_PAINT | QS_SENDMESSAGE;
-    bool quit = false;
-    WPARAM quitCode = 0;
-    while (::MsgWaitForMultipleObjects(1, &event, FALSE, INFINITE, kinds) != WAIT_OBJECT_0) {
-        MSG message;
-        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_PAINT | PM_QS_SENDMESSAGE)) {
-            if (message.message == WM_QUIT) {
-                quit = true;
-                quitCode = message.wParam;
-                continue;
-            }
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
-        }
-        if (::WaitForSingleObject(event, 0) == WAIT_OBJECT_0)
-            break;
-    }
-    if (quit)
-        ::PostQuitMessage(static_cast<int>(quitCode));
-}
-
 }  // namespace
-
-void RunAndWait(const StationTask& work)
-{
-    if (g_systemKV318.OnOwnerThread()) {
-        work();
-        return;
-    }
-    const HANDLE done = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    ++g_waits;
-    g_systemKV318.Ask(work, [done] { ::SetEvent(done); }, [](StationTask* answer) {
-        (*answer)();
-        return false;
-    });
-    DispatchUntil(done);
-    ::CloseHandle(done);
-    --g_waits;
-}
 
 void Ask(HWND window, StationTask work, StationTask answer)
 {
@@ -147,7 +102,7 @@ bool Waiting(HWND window)
 {
     Due& due = Answers();
     std::lock_guard<std::mutex> hold(due.lock);
-    return g_waits > 0 || due.answers.count(window) != 0;
+    return due.answers.count(window) != 0;
 }
 
 void RunAnswer(LPARAM answer)

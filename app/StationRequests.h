@@ -16,9 +16,6 @@ namespace station_requests {
 // Without a window to post to (a window not yet made), the caller's thread waits for the work and
 // runs the answer itself.
 void Ask(HWND window, StationTask work, StationTask answer);
-// Runs `work` on the owner's thread and returns once it has run; meanwhile the calling thread's
-// messages (but the user's input) are dispatched, so that its windows keep answering.
-void RunAndWait(const StationTask& work);
 // Some answer the window asked for has not run yet: a poll or a message box waits for a later tick
 // instead of starting before it.
 bool Waiting(HWND window);

@@ -495,8 +495,13 @@ void CAlarmDialogDlg::OnUploadNewSetting()
         return;
     }
     const AlarmRecord record = TypedRecord();
-    HeldSetting<AlarmRecord> held;
-    const bool written = m_pMainDlg->WriteAlarms(record, &held);
+    m_pMainDlg->WriteAlarms(record, m_outcomes.Guard<AlarmRecord>(m_hWnd, [this, record](bool written, const HeldSetting<AlarmRecord>& held) {
+        TakeUploadOutcome(record, written, held);
+    }));
+}
+
+void CAlarmDialogDlg::TakeUploadOutcome(const AlarmRecord& record, bool written, const HeldSetting<AlarmRecord>& held)
+{
     if (held.known || written) {
         // The members, the remembered values and the "Current setting" texts follow what the
         // station now holds.

@@ -93,4 +93,8 @@ private:
     void OnAmPmChanged(UINT id);
     void OnSpinDelta(NMHDR* header, LRESULT* result);
     void OnUploadNewSetting();
+    // The members and texts follow what the station holds after an upload of `record`.
+    void TakeUploadOutcome(const stationsettings::AlarmRecord& record, bool written,
+                           const HeldSetting<stationsettings::AlarmRecord>& held);
+    CUploadOutcomes m_outcomes;
 };

@@ -115,10 +115,10 @@ void CAltitudeDialogDlg::OnUploadNewSetting()
         return;
     }
     TakeTypedNumber(m_spin, &value);
-    HeldSetting<int> held;
-    const bool written = m_pMainDlg->WriteAltitude(value, &held);
     DisableKeepingKeys(*this, UPLOAD_BUTTON, NEW_VALUE_EDIT);
-    m_altitude = SettingAfterUpload(held, written, value, m_altitude);
-    m_spin.SetPos32(m_altitude);
-    UpdateData(FALSE);
+    m_pMainDlg->WriteAltitude(value, m_outcomes.Guard<int>(m_hWnd, [this, value](bool written, const HeldSetting<int>& held) {
+        m_altitude = SettingAfterUpload(held, written, value, m_altitude);
+        m_spin.SetPos32(m_altitude);
+        UpdateData(FALSE);
+    }));
 }

@@ -35,6 +35,7 @@ private:
     void OnEditChange();
     void OnSpinDelta(NMHDR* header, LRESULT* result);
     void OnUploadNewSetting();
+    CUploadOutcomes m_outcomes;
 };
 
 // The range of the altitude in the display unit: -200..5000 m, -656..16404 ft.

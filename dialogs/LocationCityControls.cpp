@@ -389,8 +389,17 @@ void CLocationDialogDlg::OnUploadNewSetting()
         return;
     }
     stationsettings::StationCity cities[LOCATION_SIDES] = {ReadSide(0), ReadSide(1)};
-    HeldSetting<StationCities> held;
-    if (!m_pMainDlg || !m_pMainDlg->WriteLocation(cities, &held)) {
+    if (!m_pMainDlg)
+        return TakeUploadOutcome({cities[0], cities[1]}, false, {});
+    m_pMainDlg->WriteLocation(cities, m_outcomes.Guard<StationCities>(
+        m_hWnd, [this, sent = StationCities{cities[0], cities[1]}](bool written, const HeldSetting<StationCities>& held) {
+            TakeUploadOutcome(sent, written, held);
+        }));
+}
+
+void CLocationDialogDlg::TakeUploadOutcome(const StationCities& cities, bool written, const HeldSetting<StationCities>& held)
+{
+    if (!written) {
         // What the station holds after the failure, when it could be read, is the current setting.
         if (held.known)
             for (int side = 0; side < LOCATION_SIDES; ++side)

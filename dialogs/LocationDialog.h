@@ -83,6 +83,9 @@ private:
 
     // ---- handlers (LocationCityControls.cpp) ----
     void OnUploadNewSetting();
+    // The current setting follows what the station holds after an upload of `cities`.
+    void TakeUploadOutcome(const StationCities& cities, bool written, const HeldSetting<StationCities>& held);
+    CUploadOutcomes m_outcomes;
     void OnSelectionChanged(UINT id);
     void OnEditFocus(UINT id);
     void OnEditChanged(UINT id);

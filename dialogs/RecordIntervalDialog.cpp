@@ -84,10 +84,10 @@ void CRecordIntervalDialogDlg::OnUploadNewSetting()
     if (checked == 0 || !m_pMainDlg)
         return;
     const int selection = checked - FIRST_RADIO;
-    HeldSetting<int> held;
-    const bool written = m_pMainDlg->WriteRecordInterval(selection, &held);
-    m_interval = SettingAfterUpload(held, written, selection, m_interval);
-    CheckCurrentInterval();
-    const int nowChecked = GetCheckedRadioButton(FIRST_RADIO, LAST_RADIO);
-    DisableKeepingKeys(*this, UPLOAD_BUTTON, nowChecked != 0 ? nowChecked : CLOSE_BUTTON);
+    m_pMainDlg->WriteRecordInterval(selection, m_outcomes.Guard<int>(m_hWnd, [this, selection](bool written, const HeldSetting<int>& held) {
+        m_interval = SettingAfterUpload(held, written, selection, m_interval);
+        CheckCurrentInterval();
+        const int nowChecked = GetCheckedRadioButton(FIRST_RADIO, LAST_RADIO);
+        DisableKeepingKeys(*this, UPLOAD_BUTTON, nowChecked != 0 ? nowChecked : CLOSE_BUTTON);
+    }));
 }

@@ -26,6 +26,7 @@ private:
 
     void OnIntervalClicked(UINT id);
     void OnUploadNewSetting();
+    CUploadOutcomes m_outcomes;
     void CheckCurrentInterval();
 };
 

@@ -1,8 +1,9 @@
 // What the station settings dialogs call when the user presses "Upload new setting": the main
-// window's writers (the main dialog implements them; a dialog holds it as m_pMainDlg). Each sends
-// the setting to the station, keeps it in the main window when the station took it, tells the
-// user the outcome in a message box ("Upload success" / "Upload failure") and returns true on
-// success.
+// window's writers (the main dialog implements them; a dialog holds it as m_pMainDlg). Each asks
+// the station's owner to send the setting and returns at once; when the owner's answer comes, on
+// the window's thread, the writer keeps the setting in the main window when the station took it,
+// tells the user the outcome in a message box ("Upload success" / "Upload failure") and then hands
+// the dialog the outcome through `done` (at once, before the writer returns, when nothing is sent).
 //
 // A write the station did not acknowledge in time may still have reached it: the writer then
 // reads the station again, counts the upload a success when the station holds what was sent, and
@@ -11,11 +12,14 @@
 #pragma once
 #include "station/SettingsBlocks.h"
 
+#include <windows.h>
+
 #include <array>
+#include <functional>
+#include <memory>
 
 // The setting the station holds after an upload: the one sent after a success, the one read
-// again after a failure; `known` is false when that read failed too (or nothing was sent). A
-// writer given no `held` (null) hands nothing back.
+// again after a failure; `known` is false when that read failed too (or nothing was sent).
 template <class T>
 struct HeldSetting {
     bool known = false;
@@ -32,17 +36,39 @@ T SettingAfterUpload(const HeldSetting<T>& held, bool written, const T& sent, co
 
 using StationCities = std::array<stationsettings::StationCity, 2>;
 
+// An upload's outcome handed to its dialog: whether the station took the setting, and what it holds.
+template <class T>
+using UploadDone = std::function<void(bool written, const HeldSetting<T>& held)>;
+
+// A dialog's hold on its uploads' outcomes: an outcome that comes once the dialog's window is
+// closed, or the dialog itself gone, runs nothing.
+class CUploadOutcomes {
+public:
+    ~CUploadOutcomes() { *m_alive = false; }
+    template <class T, class Take>
+    UploadDone<T> Guard(HWND dialog, Take take) const
+    {
+        return [alive = m_alive, dialog, take](bool written, const HeldSetting<T>& held) {
+            if (*alive && ::IsWindow(dialog))
+                take(written, held);
+        };
+    }
+
+private:
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
 class CStationWriters {
 public:
     // Selection 0 (5 minutes) .. 10 (1 day).
-    virtual bool WriteRecordInterval(int selection, HeldSetting<int>* held) = 0;
-    // In the display unit of the altitude (feet or metres); `held` in the same unit.
-    virtual bool WriteAltitude(int altitude, HeldSetting<int>* held) = 0;
-    // `held` keeps the main window's temperature alarm flag, which the station does not hold.
-    virtual bool WriteAlarms(const stationsettings::AlarmRecord& alarms,
-                             HeldSetting<stationsettings::AlarmRecord>* held) = 0;
+    virtual void WriteRecordInterval(int selection, UploadDone<int> done) = 0;
+    // In the display unit of the altitude (feet or metres); the held value in the same unit.
+    virtual void WriteAltitude(int altitude, UploadDone<int> done) = 0;
+    // The held alarms keep the main window's temperature alarm flag, which the station does not hold.
+    virtual void WriteAlarms(const stationsettings::AlarmRecord& alarms,
+                             UploadDone<stationsettings::AlarmRecord> done) = 0;
     // The local city, then the second city.
-    virtual bool WriteLocation(const stationsettings::StationCity (&cities)[2], HeldSetting<StationCities>* held) = 0;
+    virtual void WriteLocation(const stationsettings::StationCity (&cities)[2], UploadDone<StationCities> done) = 0;
 
 protected:
     ~CStationWriters() = default;

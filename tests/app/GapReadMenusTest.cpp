@@ -50,16 +50,26 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
 
     // The window's thread asks the station's owner and goes on: with the station's next answer
     // late, the About box and the altitude dialog are not there when their commands return, and
-    // come once the station has answered.
+    // come once the station has answered. So does an upload's outcome, after its dialog is closed.
     {
         ui::ScopedDialogAnswer answer;
         answer.Add(IDD_ABOUTBOX, [](CDialog& d) { ui::ClickButton(d, IDOK); });
-        answer.Add(IDD_ALTITUDE, [](CDialog& d) { ui::ClickButton(d, IDOK); });
+        size_t boxesAtUpload = 0;
+        answer.Add(IDD_ALTITUDE, [&](CDialog& d) {
+            ui::TypeText(d, 1135, L"120");
+            USBEmulatorControl("slow 1500 1");
+            EXPECT_TRUE(ui::ClickButton(d, 1138));
+            boxesAtUpload = boxes.Count();
+            ui::ClickButton(d, IDOK);
+        });
         ASSERT_EQ(USBEmulatorControl("slow 1500 1"), 0);
         dialog->OnAbout();
         dialog->OnAltitude();
         EXPECT_TRUE(answer.Opened().empty()) << "the window's thread waited for the station";
-        EXPECT_TRUE(PumpUntil([&] { return answer.Opened().size() == 2; }, 30000));
+        EXPECT_TRUE(PumpUntil([&] { return answer.Opened().size() == 2 && boxes.Count() == 1; }, 30000));
+        EXPECT_EQ(boxesAtUpload, 0u) << "the upload waited for the station";
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, L"Upload success");
     }
 
     // Half an hour at once: six records are read slot by slot, slowly.
@@ -99,7 +109,7 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
     EXPECT_EQ(barAhead, -1) << "the bar stood ahead of the read";
     EXPECT_TRUE(PumpUntil([&] { return LineCount(csv) >= downloaded + 6 + 60; }, 30000));
     EXPECT_FALSE(greyed());
-    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(boxes.Count(), 1u);  // the upload's alone
     dialog->DestroyWindow();
 }
 

@@ -101,7 +101,9 @@ TEST_F(StationCommands, FailedUploadChangesNothing)
     const std::vector<int> alarmsBefore(std::begin(m_dialog->m_alarmRecord), std::end(m_dialog->m_alarmRecord));
     stationsettings::AlarmRecord alarms{};
     alarms[stationsettings::ALARM_RAIN_UPPER] = 99;
-    EXPECT_FALSE(m_dialog->WriteAlarms(alarms, nullptr));
+    int outcome = 0;
+    m_dialog->WriteAlarms(alarms, OutcomeInto<stationsettings::AlarmRecord>(&outcome));
+    EXPECT_EQ(outcome, 0);
     EXPECT_EQ(std::vector<int>(std::begin(m_dialog->m_alarmRecord), std::end(m_dialog->m_alarmRecord)), alarmsBefore);
     EXPECT_EQ(boxes.Boxes().back().text, L"Upload failure");
 }
@@ -193,7 +195,9 @@ TEST_F(StationCommands, LocationOfTwoCities)
     cities[1].region = 3;
     cities[1].cityCode = 4;  // a city of the tables
     cities[1].latDegrees = 52;
-    ASSERT_TRUE(m_dialog->WriteLocation(cities, nullptr));
+    int outcome = 0;
+    m_dialog->WriteLocation(cities, OutcomeInto<StationCities>(&outcome));
+    ASSERT_EQ(outcome, 1);
 
     std::vector<uint8_t> local = Before(0, 15);
     const std::vector<uint8_t> london = {0x15, 0x03, 0x00, 0x70, 0x00, 0x00, 0x75, 0x0B};
@@ -218,7 +222,8 @@ TEST_F(StationCommands, LocationOfTwoCities)
 
     // A city code outside the tables is never sent.
     cities[1].cityCode = 140;
-    EXPECT_FALSE(m_dialog->WriteLocation(cities, nullptr));
+    m_dialog->WriteLocation(cities, OutcomeInto<StationCities>(&outcome));
+    EXPECT_EQ(outcome, 0);
     EXPECT_EQ(Frames("AE").size(), 2u);
 }
 

@@ -54,6 +54,14 @@ inline std::string WriteFrameText(uint32_t address, const std::vector<uint8_t>& 
     return text;
 }
 
+// An upload's outcome into *outcome: -1 until it comes, then 1 for a success and 0 for a failure.
+template <class T>
+UploadDone<T> OutcomeInto(int* outcome)
+{
+    *outcome = -1;
+    return [outcome](bool written, const HeldSetting<T>&) { *outcome = written ? 1 : 0; };
+}
+
 // A menu command as the menu sends it.
 inline void Command(COrvelleDlg& dialog, UINT id)
 {

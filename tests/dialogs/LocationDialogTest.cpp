@@ -25,20 +25,15 @@ public:
     std::vector<std::vector<StationCity>> m_locations;
     std::optional<StationCities> m_held;   // handed back with the outcome, as if read from the station
     std::function<void()> m_whileWriting;
-    bool WriteRecordInterval(int, HeldSetting<int>*) override { return false; }
-    bool WriteAltitude(int, HeldSetting<int>*) override { return false; }
-    bool WriteAlarms(const stationsettings::AlarmRecord&, HeldSetting<stationsettings::AlarmRecord>*) override
-    {
-        return false;
-    }
-    bool WriteLocation(const StationCity (&cities)[2], HeldSetting<StationCities>* held) override
+    void WriteRecordInterval(int, UploadDone<int>) override {}
+    void WriteAltitude(int, UploadDone<int>) override {}
+    void WriteAlarms(const stationsettings::AlarmRecord&, UploadDone<stationsettings::AlarmRecord>) override {}
+    void WriteLocation(const StationCity (&cities)[2], UploadDone<StationCities> done) override
     {
         m_locations.push_back({cities[0], cities[1]});
         if (m_whileWriting)
             m_whileWriting();
-        if (m_held)
-            *held = HeldSetting<StationCities>{true, *m_held};
-        return m_succeed;
+        done(m_succeed, m_held ? HeldSetting<StationCities>{true, *m_held} : HeldSetting<StationCities>{});
     }
 };
 

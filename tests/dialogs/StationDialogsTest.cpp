@@ -30,19 +30,19 @@ public:
     std::vector<int> m_intervals, m_altitudes;
     std::vector<AlarmRecord> m_alarms;
     std::function<void()> m_whileWriting;  // runs while a writer has the value (the dialog as it is then)
-    bool WriteRecordInterval(int selection, HeldSetting<int>*) override { return Record(m_intervals, selection); }
-    bool WriteAltitude(int altitude, HeldSetting<int>*) override { return Record(m_altitudes, altitude); }
-    bool WriteAlarms(const AlarmRecord& alarms, HeldSetting<AlarmRecord>*) override { return Record(m_alarms, alarms); }
-    bool WriteLocation(const StationCity (&)[2], HeldSetting<StationCities>*) override { return m_succeed; }
+    void WriteRecordInterval(int selection, UploadDone<int> done) override { Record(m_intervals, selection, done); }
+    void WriteAltitude(int altitude, UploadDone<int> done) override { Record(m_altitudes, altitude, done); }
+    void WriteAlarms(const AlarmRecord& alarms, UploadDone<AlarmRecord> done) override { Record(m_alarms, alarms, done); }
+    void WriteLocation(const StationCity (&)[2], UploadDone<StationCities> done) override { done(m_succeed, {}); }
 
 private:
     template <class T>
-    bool Record(std::vector<T>& list, const T& value)
+    void Record(std::vector<T>& list, const T& value, const UploadDone<T>& done)
     {
         list.push_back(value);
         if (m_whileWriting)
             m_whileWriting();
-        return m_succeed;
+        done(m_succeed, {});
     }
 };
 
