@@ -97,9 +97,7 @@ void COrvelleDlg::MergeRecordsSinceTheDownload()
     RecordTime current;
     if (newest < 0 || !LineHasRealTime(m_lastRecordLine, &current))
         return;
-    const RecordTime downloaded{m_readings.m_yearColumn[newest], m_readings.m_monthColumn[newest],
-                                m_readings.m_dayColumn[newest], m_readings.m_hourColumn[newest],
-                                m_readings.m_minuteColumn[newest]};
+    const RecordTime downloaded = m_readings.RowTime(newest);
     if (!IsRealRecordTime(downloaded) || MinutesOf(current) <= MinutesOf(downloaded))
         return;
     // The gap is measured from the last line taken in: the history's newest record, for this merge.

@@ -77,19 +77,35 @@ bool CSystemKV318::ReadBlockIntoImage(int address, uint8_t* block)
     return true;
 }
 
+namespace {
+
+// Runs `readBlock` for each block from the address first to the address last, in turn; the read
+// ends between two blocks when a block is not read or the program is closing.
+template <class ReadBlock>
+bool ReadEachBlock(int first, int last, ReadBlock readBlock)
+{
+    for (int address = first; address <= last; address += STATION_BLOCK_SIZE) {
+        if (g_stopMemoryRead || !readBlock(address))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool CSystemKV318::ReadMemoryBlocks(int first, int last)
 {
     m_decoderHoldsWholeMemory = false;
-    for (int address = first; address <= last; address += STATION_BLOCK_SIZE) {
-        if (g_stopMemoryRead)
-            return false;   // the program is closing: the read ends between two blocks
+    const bool read = ReadEachBlock(first, last, [this](int address) {
         uint8_t block[STATION_BLOCK_SIZE];
         if (!ReadBlockIntoImage(address, block))
             return false;
         g_dataDecode.SplitMemoryBlock(block, address);
-    }
-    g_dataDecode.DecodeSettingsArea();
-    return true;
+        return true;
+    });
+    if (read)
+        g_dataDecode.DecodeSettingsArea();
+    return read;
 }
 
 void CSystemKV318::DecodeWholeMemory()
@@ -216,16 +232,15 @@ bool CSystemKV318::ReadWholeMemory(std::atomic<int32_t>* progress)
         }
     }
     std::vector<uint8_t> memory(static_cast<size_t>(size));
-    for (int address = 0; address + STATION_BLOCK_SIZE <= size; address += STATION_BLOCK_SIZE) {
-        if (g_stopMemoryRead)
-            return false;   // the program is closing: the read ends between two blocks
+    const bool read = ReadEachBlock(0, size - STATION_BLOCK_SIZE, [this, progress, &memory](int address) {
         m_memoryReadAddress = address;
         if (progress != nullptr)
             *progress = address;
         HOLD_STATION();
-        if (!ReadBlockIntoImage(address, &memory[address]))
-            return false;
-    }
+        return ReadBlockIntoImage(address, &memory[address]);
+    });
+    if (!read)
+        return false;
     HOLD_STATION();
     m_wholeMemory = std::move(memory);
     DecodeWholeMemory();
