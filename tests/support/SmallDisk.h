@@ -109,10 +109,12 @@ public:
     {
         const std::string filler = m_unix + "/.filler";
         // The filler's pages are taken in one call (a tmpfs counts them at once); dd only where that
-        // is refused.
-        return RunShell("rm -f " + filler + "; n=$(( $(df -k --output=avail " + m_unix + " | tail -1) - " +
-                        std::to_string(kilobytes) + " )); [ $n -le 0 ] || fallocate -l ${n}KiB " + filler +
-                        " 2>/dev/null || dd if=/dev/zero of=" + filler + " bs=1k count=$n 2>/dev/null") == 0;
+        // is refused. A program writing on the disk between the count and the fill takes room the
+        // filler counted on: then it is counted and filled again.
+        return RunShell("for try in 1 2 3; do rm -f " + filler + "; n=$(( $(df -k --output=avail " + m_unix +
+                        " | tail -1) - " + std::to_string(kilobytes) + " )); { [ $n -le 0 ] || fallocate -l ${n}KiB " +
+                        filler + " 2>/dev/null || dd if=/dev/zero of=" + filler +
+                        " bs=1k count=$n 2>/dev/null; } && exit 0; done; exit 1") == 0;
     }
     // Gives the room back.
     bool RemoveFiller() { return RunShell("rm -f " + m_unix + "/.filler") == 0; }
