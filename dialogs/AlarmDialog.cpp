@@ -482,7 +482,7 @@ AlarmRecord CAlarmDialogDlg::TypedRecord()
 
 void CAlarmDialogDlg::OnUploadNewSetting()
 {
-    if (!m_pMainDlg)
+    if (!m_pMainDlg || m_outcomes.Due())
         return;
     if (const int field = FieldWithoutNumber()) {
         AskForNumber(*this, field, TextAt(g_alarmDialogTexts, NUMBER_NEEDED_ROW, m_language),

@@ -102,7 +102,7 @@ void CAltitudeDialogDlg::OnSpinDelta(NMHDR*, LRESULT*)
 
 void CAltitudeDialogDlg::OnUploadNewSetting()
 {
-    if (!m_pMainDlg)
+    if (!m_pMainDlg || m_outcomes.Due())
         return;
     int value = 0;
     if (!FieldHoldsWholeNumber(*this, NEW_VALUE_EDIT)) {

@@ -375,6 +375,8 @@ CString CLocationDialogDlg::NameToSend(int side)
 
 void CLocationDialogDlg::OnUploadNewSetting()
 {
+    if (m_outcomes.Due())
+        return;
     if (const int field = NumberFieldWithoutNumber()) {
         AskForNumber(*this, field, TextAt(g_locationDialogTexts, NUMBER_NEEDED_ROW, m_language),
                      TextAt(g_locationDialogTexts, WHOLE_NUMBER_NEEDED_ROW, m_language));

@@ -81,7 +81,7 @@ void CRecordIntervalDialogDlg::OnIntervalClicked(UINT id)
 void CRecordIntervalDialogDlg::OnUploadNewSetting()
 {
     const int checked = GetCheckedRadioButton(FIRST_RADIO, LAST_RADIO);
-    if (checked == 0 || !m_pMainDlg)
+    if (checked == 0 || !m_pMainDlg || m_outcomes.Due())
         return;
     const int selection = checked - FIRST_RADIO;
     m_pMainDlg->WriteRecordInterval(selection, m_outcomes.Guard<int>(m_hWnd, [this, selection](bool written, const HeldSetting<int>& held) {

@@ -44,18 +44,27 @@ using UploadDone = std::function<void(bool written, const HeldSetting<T>& held)>
 // closed, or the dialog itself gone, runs nothing.
 class CUploadOutcomes {
 public:
-    ~CUploadOutcomes() { *m_alive = false; }
+    ~CUploadOutcomes() { m_state->alive = false; }
+    // An upload's outcome is still to come: the dialog asks for no second one meanwhile.
+    bool Due() const { return m_state->due; }
+    // What an upload hands its outcome to, on the window's thread; the upload is due until then.
     template <class T, class Take>
-    UploadDone<T> Guard(HWND dialog, Take take) const
+    UploadDone<T> Guard(HWND dialog, Take take)
     {
-        return [alive = m_alive, dialog, take](bool written, const HeldSetting<T>& held) {
-            if (*alive && ::IsWindow(dialog))
+        m_state->due = true;
+        return [state = m_state, dialog, take](bool written, const HeldSetting<T>& held) {
+            state->due = false;
+            if (state->alive && ::IsWindow(dialog))
                 take(written, held);
         };
     }
 
 private:
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    struct State {
+        bool alive = true;
+        bool due = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 class CStationWriters {

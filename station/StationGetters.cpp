@@ -51,9 +51,7 @@ bool CSystemKV318::ReadNewestRecordTexts(int referenceYear, NewestRecordTexts* t
     if (!ReadLatestHistoryRecord(referenceYear))
         return false;
     auto copy = [](const char* text) { return text != nullptr ? std::string(text) : std::string(); };
-    texts->latest.clear();
-    for (const char* p = GetLatestRecordLineStr(); p != nullptr && *p; ++p)
-        texts->latest += static_cast<wchar_t>(static_cast<unsigned char>(*p));
+    texts->latest = WithDecoder([](const CDataDecode& decoder) { return decoder.GetLatestRecordLine(); });
     texts->value174 = copy(GetValue174Str());
     texts->value176 = copy(GetValue176Str());
     texts->value178 = copy(GetValue178Str());

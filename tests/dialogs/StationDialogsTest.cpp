@@ -30,6 +30,8 @@ public:
     std::vector<int> m_intervals, m_altitudes;
     std::vector<AlarmRecord> m_alarms;
     std::function<void()> m_whileWriting;  // runs while a writer has the value (the dialog as it is then)
+    bool m_outcomesLate = false;           // the outcomes wait in m_due, to be handed over by the test
+    std::vector<std::function<void()>> m_due;
     void WriteRecordInterval(int selection, UploadDone<int> done) override { Record(m_intervals, selection, done); }
     void WriteAltitude(int altitude, UploadDone<int> done) override { Record(m_altitudes, altitude, done); }
     void WriteAlarms(const AlarmRecord& alarms, UploadDone<AlarmRecord> done) override { Record(m_alarms, alarms, done); }
@@ -42,7 +44,10 @@ private:
         list.push_back(value);
         if (m_whileWriting)
             m_whileWriting();
-        done(m_succeed, {});
+        if (m_outcomesLate)
+            m_due.push_back([done, written = m_succeed] { done(written, {}); });
+        else
+            done(m_succeed, {});
     }
 };
 
@@ -609,14 +614,18 @@ TEST(RecordIntervalDialog, FailureChecksTheStoredIntervalAgain)
 {
     CRecordingWriters writers;
     writers.m_succeed = false;
+    writers.m_outcomesLate = true;
     CRecordIntervalDialogDlg dialog;
     dialog.m_pMainDlg = &writers;
     dialog.m_interval = 3;
-    RunDialog(dialog, [](CDialog& d) {
+    RunDialog(dialog, [&](CDialog& d) {
         ui::ClickButton(d, 1430);  // the stored one: no change
         EXPECT_FALSE(Enabled(d, UPLOAD_INTERVAL));
         ui::ClickButton(d, 1436);
         PressUpload(d, UPLOAD_INTERVAL);
+        ui::ClickButton(d, UPLOAD_INTERVAL);  // again before the outcome: nothing more is sent
+        ASSERT_EQ(writers.m_due.size(), 1u);
+        writers.m_due[0]();
         EXPECT_EQ(d.GetCheckedRadioButton(1427, 1437), 1430);
         EXPECT_FALSE(Enabled(d, UPLOAD_INTERVAL));
         ExpectKeysWork(d);
