@@ -46,3 +46,5 @@ void DrawWindChartByView(CDisplayOps& display, const DisplaySwitches& views)
     else
         display.DrawWindDirectionChart();
 }
+
+void CDisplayOps::DrawAllChartsInTurn(const DisplaySwitches& views) { DrawAllCharts(*this, views); }

@@ -50,6 +50,10 @@ public:
     virtual void BuildWindCaptions() {}
     virtual void BuildRainCaptions() {}
 
+    // Redraws every chart as DrawAllCharts does; the main window draws them one a message, so that
+    // it answers between them.
+    virtual void DrawAllChartsInTurn(const DisplaySwitches& views);
+
     // The clock's copy of the 24-hour setting.
     int m_clock24h = 1;
 };

@@ -1,7 +1,8 @@
 // The end of the history download as the window shows it, on the window's thread once the
 // worker's outcome has reached it (records/HistoryDownload.h returns the outcome): every control
 // text, message box, chart and published global; m_downloading is cleared last, so the polling
-// loop starts only after all of it.
+// loop starts only after all of it (the charts are asked for then; the main window draws them one a
+// message).
 #pragma once
 #include "app/DisplayOps.h"
 #include "records/HistoryDownload.h"

@@ -39,6 +39,7 @@
 #include "varnok/VarnokCal.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -77,6 +78,10 @@ constexpr UINT WM_RECORD_FILE_NOTICES = WM_APP + 0x173;
 // Posted to the main dialog while what a reading shows waits to be shown (the values, then the small
 // charts), one step a message. wParam, lParam: 0.
 constexpr UINT WM_SHOW_NEXT_STEP = WM_APP + 0x174;
+
+// Posted to the main dialog while a long piece of its work waits to go on in a later message (the end
+// of the first read, the merge after a gap read). wParam, lParam: 0.
+constexpr UINT WM_NEXT_WORK_STEP = WM_APP + 0x176;
 
 // The records the station wrote between the last record taken in and a new one (the computer
 // slept, say): they lie strictly between the two times.
@@ -510,6 +515,14 @@ public:
     unsigned m_readingSteps = 0;
     void ShowReadingInTurn(unsigned steps);
     LRESULT OnShowNextStep(WPARAM, LPARAM);
+    void DrawAllChartsInTurn(const DisplaySwitches& views) override;
+    // Work that goes on in a later message (WM_NEXT_WORK_STEP), after what waits already, so that
+    // the window answers between the pieces of a long piece of work; the steps run in the order
+    // given. While one waits, the polling loop waits too.
+    std::deque<std::function<void()>> m_workSteps;
+    void GoOnInTurn(std::function<void()> step);
+    bool WorkStepsWaiting() const { return !m_workSteps.empty(); }
+    LRESULT OnNextWorkStep(WPARAM, LPARAM);
     // The hand cursor over the five chart pictures.
     void OnMouseMove(UINT flags, CPoint point);
 
@@ -558,6 +571,7 @@ private:
     void AskFirstPoll();
     void OnFirstLiveRead(bool liveRead);
     void FirstPollWithRecordLine();
+    void SeedHistoriesOfTheFirstPoll();
     void EndFirstPoll();
     // A copy or a restore held at the last attempt, then the later poll.
     void RunPollAfterTheFirst();
@@ -596,6 +610,7 @@ private:
     HANDLE m_gapSlotsThread = nullptr;
     void StartGapHistoryRead();
     void OnGapHistoryRead(DownloadOutcome outcome);
+    void EndGapHistoryRead();
     std::unique_ptr<ReadingsRecord> m_gapHistory;  // the history read again to fill a gap
     void StopCustomRebuild();
     void EndCustomRebuild();

@@ -52,6 +52,7 @@ const ui::MsgMapEntry COrvelleDlg::kMessageEntries[] = {
     ui::OnRawMessage<WM_GAP_SLOTS_READ, &COrvelleDlg::OnGapSlotsRead>(),
     ui::OnRawMessage<WM_RECORD_FILE_NOTICES, &COrvelleDlg::OnRecordFileNotices>(),
     ui::OnRawMessage<WM_SHOW_NEXT_STEP, &COrvelleDlg::OnShowNextStep>(),
+    ui::OnRawMessage<WM_NEXT_WORK_STEP, &COrvelleDlg::OnNextWorkStep>(),
     ui::OnRawMessage<WM_STATION_ANSWER, &COrvelleDlg::OnStationAnswer>(),
     ui::OnMessage<WM_LBUTTONDOWN, &COrvelleDlg::OnLButtonDown>(),
     ui::OnMessage<ui::WM_CTLCOLOR, &COrvelleDlg::OnCtlColor>(),

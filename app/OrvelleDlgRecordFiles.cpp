@@ -194,10 +194,14 @@ void COrvelleDlg::OnGapHistoryRead(DownloadOutcome outcome)
     switch (outcome) {
     case DownloadOutcome::Loaded:
         NoteWritten(WriteTask::StationData, m_allWeatherPath);
-        // Every record of the station's history that the files lack, merged in time order.
+        // Every record of the station's history that the files lack, merged in time order (in a
+        // later message; the gap read lasts until then).
         StageDownloadedRecords(*this, *m_gapHistory);
-        MergeRecordLines(false, nullptr);
-        break;
+        GoOnInTurn([this] {
+            MergeRecordLines(false, nullptr);
+            EndGapHistoryRead();
+        });
+        return;
     case DownloadOutcome::Stopped:
         return;  // the program is closing
     case DownloadOutcome::DumpUnreadable:
@@ -218,6 +222,11 @@ void COrvelleDlg::OnGapHistoryRead(DownloadOutcome outcome)
         }
         break;   // the station has gone: the connection watch says so
     }
+    EndGapHistoryRead();
+}
+
+void COrvelleDlg::EndGapHistoryRead()
+{
     m_gapHistory.reset();
     m_downloading = 0;
     m_connectionPicture.LoadBitmapResource(IDB_CONNECTED);

@@ -264,7 +264,7 @@ void COrvelleDlg::OnPollTimer()
     }
     // While the history is read (at start, or again to fill a gap) the worker has the readings; a
     // poll waiting for the station's answer is not started again.
-    if (m_downloading || GapReadRunning() || station_requests::Waiting(m_hWnd))
+    if (m_downloading || GapReadRunning() || WorkStepsWaiting() || station_requests::Waiting(m_hWnd))
         return;
     if (!m_firstPollDone)
         AskFirstPoll();
@@ -376,10 +376,16 @@ void COrvelleDlg::FirstPollWithRecordLine()
 
     // Merged into the four record files by time, copied onto the "RECORDS" files that are not held
     // open elsewhere, the staging file deleted (kept while a record file cannot take its lines); then
-    // the records the station took after its history was read.
-    MergeRecordLines(true, nullptr);
-    MergeRecordsSinceTheDownload();
+    // the records the station took after its history was read. Each goes on in a later message.
+    GoOnInTurn([this] {
+        MergeRecordLines(true, nullptr);
+        MergeRecordsSinceTheDownload();
+        GoOnInTurn([this] { SeedHistoriesOfTheFirstPoll(); });
+    });
+}
 
+void COrvelleDlg::SeedHistoriesOfTheFirstPoll()
+{
     // The rolling histories from the download.
     const double recordTime = RecordChartTime();
     poll::SeedPressureHistory(*this, recordTime);
@@ -430,14 +436,10 @@ void COrvelleDlg::EndFirstPoll()
     poll::TakeDownloadedLocation(m_readings.m_headerLocation, m_locationSettings[0], *this);
     ShowSunTexts();
 
-    // Values and charts.
+    // Values and charts (each chart in a message of its own).
     RefreshAllValues();
     m_firstPollDone = 1;
-    RedrawRainChart();
-    RedrawWindChart();
-    RedrawPressureChart();
-    RedrawUvChart();
-    DrawTemperatureChart();
+    DrawAllChartsInTurn(*this);
 
     // Countdown from the full period, the connected picture, the menus.
     m_statusStatic.SetWindowText(poll::PollStatusText(poll::CountdownAt(0, LivePeriodSeconds()), RecordFilesFailing(),
