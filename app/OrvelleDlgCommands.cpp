@@ -122,11 +122,8 @@ bool COrvelleDlg::ResetRainTotal()
     if (saved) {
         m_rainCounterAtReset = m_lastRainCounter;
         std::fill(std::begin(m_rainHistoryValues), std::end(m_rainHistoryValues), 0.0);
-        m_rainResetTime[0] = m_recordTime[RECORD_YEAR];
-        m_rainResetTime[1] = m_recordTime[RECORD_MONTH];
-        m_rainResetTime[2] = m_recordTime[RECORD_DAY];
-        m_rainResetTime[3] = m_recordTime[RECORD_HOUR];
-        m_rainResetTime[4] = m_recordTime[RECORD_MINUTE];
+        SetRainResetTime(m_recordTime[RECORD_YEAR], m_recordTime[RECORD_MONTH], m_recordTime[RECORD_DAY],
+                         m_recordTime[RECORD_HOUR], m_recordTime[RECORD_MINUTE]);
     } else {
         TellUser(FailedWriteText(TextAt(g_writeFailureTexts, WRITE_FAILED_RAIN_RESET, m_language),
                                  FailedWriteOf(path, ErrorOfLastFailure()), m_language));

@@ -97,11 +97,7 @@ bool COrvelleDlg::LoadRainReset()
     settings::RainReset reset;
     if (!settings::ReadFileBytes(settings::RAIN_RESET_FILE, &bytes) || !settings::DecodeRainReset(bytes, &reset))
         return false;
-    m_rainResetTime[0] = reset.year;
-    m_rainResetTime[1] = reset.month;
-    m_rainResetTime[2] = reset.day;
-    m_rainResetTime[3] = reset.hour;
-    m_rainResetTime[4] = reset.minute;
+    SetRainResetTime(reset.year, reset.month, reset.day, reset.hour, reset.minute);
     m_rainResetTimeChart = ChartTimeOf(reset.year, reset.month, reset.day, reset.hour, reset.minute, 0);
     m_lastRainCounter = reset.counter;
     m_rainCounterAtReset = reset.counter;

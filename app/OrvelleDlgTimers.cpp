@@ -395,11 +395,8 @@ void COrvelleDlg::SeedHistoriesOfTheFirstPoll()
     const HistoryColumns columns = poll::FirstPollColumns();
     if (poll::ConvertDownloadedRain(columns, limits.now, m_rainResetLoaded == 1, m_rainResetTimeChart,
                                     m_readings.RainValue(), &m_lastRainCounter, &m_rainCounterAtReset)) {
-        m_rainResetTime[0] = m_recordTime[RECORD_YEAR];
-        m_rainResetTime[1] = m_recordTime[RECORD_MONTH];
-        m_rainResetTime[2] = m_recordTime[RECORD_DAY];
-        m_rainResetTime[3] = m_recordTime[RECORD_HOUR];
-        m_rainResetTime[4] = m_recordTime[RECORD_MINUTE];
+        SetRainResetTime(m_recordTime[RECORD_YEAR], m_recordTime[RECORD_MONTH], m_recordTime[RECORD_DAY],
+                         m_recordTime[RECORD_HOUR], m_recordTime[RECORD_MINUTE]);
         m_rainResetLoaded = SaveRainReset() ? 1 : 0;
         // The record line made again against the new reset (the latest record, not after it, keeps
         // its counter), so that it stays the line the record files hold for that record.

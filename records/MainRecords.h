@@ -14,7 +14,9 @@
 #include "records/ReadingsRecord.h"
 #include "records/RecordMerge.h"
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,11 @@ public:
     std::atomic<int> m_stationMemoryBytes{0};    // station memory size, -1 while it gives none
     double m_rainCounterAtReset = 0.0;     // rain counter (mm) kept at the last rain reset
     int m_rainResetTime[5] = {};           // year, month, day, hour, minute of that reset; 0 for none
+    void SetRainResetTime(int year, int month, int day, int hour, int minute)
+    {
+        const int time[5] = {year, month, day, hour, minute};
+        std::copy(std::begin(time), std::end(time), std::begin(m_rainResetTime));
+    }
     // The counter and time of the last rain reset, which the record files' rain counts are taken against.
     RainBase RainBaseOfTheReset() const;
     double m_lastRainCounter = 0.0;        // rain counter (mm) at the previous reading
