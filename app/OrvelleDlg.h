@@ -296,7 +296,7 @@ public:
     unsigned char m_usbPowerValid = 0;    // the power settings needed no change
     unsigned char m_deviceGoneShown = 0;  // the connect prompt has been shown: the program closes
     HistoryDownloadJob m_downloadJob;     // handed to the download worker; outlives the thread
-    HANDLE m_downloadThread = nullptr;    // the download worker, waited for before the dialog goes
+    StationWorker m_downloadWorker = 0;   // the download worker (the station object ends it)
     CDownloadRestart m_downloadRestart;   // a failed download (or gap read) started again at a later tick
     int m_pollFailureShown = -1;          // the data error said since the last good poll, -1 none
     // The station is present: a device handle, and USBCheck answers non-zero.
@@ -414,6 +414,11 @@ public:
     // ---- menu commands and history clearing (OrvelleDlgCommands.cpp) ---------------------------
     // Close: the modal dialog ends with IDCANCEL, which ends the program.
     void OnDestroy();
+    // The window goes (or the dialog): the station's work ends first (every thread that uses the
+    // station, waited for), and the answers due to the window are dropped unrun.
+    void EndStationWork();
+    void OnWindowDestroyed();
+    HWND m_answersWindow = nullptr;   // the window the station's answers come to
     void OnClearAllRecords();
     void OnClearRainTotal();
     // The station dialogs read their block first; a failed read opens nothing.
@@ -604,10 +609,9 @@ private:
     // While the records missed are read, the polling loop waits.
     bool GapReadRunning() const;
     void StartGapSlotsRead(const RecordGap& gap);
-    static DWORD WINAPI GapSlotsThreadProc(LPVOID parameter);
     void EndGapSlotsRead();
     std::unique_ptr<GapSlotsJob> m_gapSlotsJob;
-    HANDLE m_gapSlotsThread = nullptr;
+    StationWorker m_gapSlotsWorker = 0;
     void StartGapHistoryRead();
     void OnGapHistoryRead(DownloadOutcome outcome);
     void EndGapHistoryRead();

@@ -220,17 +220,14 @@ void COrvelleDlg::OnConnectionTimer()
 // one worker at a time writes into the dialog.
 void COrvelleDlg::StartDownload(bool dumpOnly)
 {
-    if (m_downloadThread != nullptr) {
-        ::WaitForSingleObject(m_downloadThread, INFINITE);
-        ::CloseHandle(m_downloadThread);
-    }
+    g_systemKV318.EndWorker(m_downloadWorker);
     m_downloadJob.records = this;
     m_downloadJob.listener = this;
     m_downloadJob.link = nullptr;
     m_downloadJob.into = m_gapHistory.get();  // the history read again to fill a gap, or none
     m_downloadJob.attempt = DownloadAttempt();
     m_downloadJob.attempt.dumpOnly = dumpOnly;
-    m_downloadThread = StartHistoryDownload(&m_downloadJob);
+    m_downloadWorker = StartHistoryDownload(&m_downloadJob);
 }
 
 bool COrvelleDlg::DownloadEnded(DownloadOutcome outcome)

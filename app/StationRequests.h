@@ -24,5 +24,8 @@ bool Waiting(HWND window);
 bool AskOnce(HWND window, int kind, StationTask work, StationTask answer);
 // Runs and deletes the answer a WM_STATION_ANSWER carried.
 void RunAnswer(LPARAM answer);
+// The window goes, and the station's work has ended: the answers posted to it are deleted unrun,
+// and none counts as due any more.
+void DropAnswers(HWND window);
 
 }  // namespace station_requests

@@ -45,9 +45,10 @@ bool ReadStationBlock(int address, Block* block)
     return true;
 }
 
-bool SendBlock(const Block& block, int count, int address)
+// One setting's blocks, sent whole or not at all (see WriteSettingBlocks).
+bool SendBlocks(const std::vector<CSystemKV318::SettingBlock>& blocks)
 {
-    return g_systemKV318.WriteMemoryBlock(block.data(), count, address);
+    return g_systemKV318.WriteSettingBlocks(blocks);
 }
 
 // The alarms of an image, with the main window's temperature flag, which the station does not hold.
@@ -102,7 +103,7 @@ struct BlockSent {
 template <class T, class Decode>
 BlockSent<T> SendAndJudge(const Block& block, int address, const T& value, Decode decode)
 {
-    BlockSent<T> sent{SendBlock(block, 32, address), false, value};
+    BlockSent<T> sent{SendBlocks({{address, block.data(), 32}}), false, value};
     sent.known = sent.written;
     std::vector<uint8_t> image;
     if (!sent.written && ReadStationAt(address, &image)) {
@@ -134,7 +135,7 @@ BlockSent<AlarmRecord> SendAlarms(const AlarmRecord& alarms, int temperatureOn)
         return sent;
     PatchAlarmTimes(times, alarms);
     PatchAlarmLimits(limits, alarms);
-    sent.written = SendBlock(times, 32, ALARM_TIMES_ADDRESS) && SendBlock(limits, 32, ALARM_LIMITS_ADDRESS);
+    sent.written = SendBlocks({{ALARM_TIMES_ADDRESS, times.data(), 32}, {ALARM_LIMITS_ADDRESS, limits.data(), 32}});
     sent.known = sent.written;
     if (!sent.written && ReadStationAlarms(temperatureOn, &sent.holds)) {
         sent.known = true;
@@ -164,8 +165,8 @@ BlockSent<StationCities> SendLocation(const StationCities& cities, const std::ar
         return sent;
     EncodeCityRecord(cities[0], &local[LOCAL_CITY_ADDRESS], true);
     EncodeCityRecord(cities[1], &second[0], false);
-    sent.written = SendBlock(local, LOCAL_CITY_SEND_BYTES, LOCATION_BLOCK_ADDRESS) &&
-                   SendBlock(second, SECOND_CITY_SEND_BYTES, SECOND_CITY_ADDRESS);
+    sent.written = SendBlocks({{LOCATION_BLOCK_ADDRESS, local.data(), LOCAL_CITY_SEND_BYTES},
+                               {SECOND_CITY_ADDRESS, second.data(), SECOND_CITY_SEND_BYTES}});
     sent.known = sent.written;
     std::vector<uint8_t> image;
     // Both records, as the Location command reads them.

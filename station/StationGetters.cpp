@@ -3,6 +3,8 @@
 #include "station/DecodeText.h"
 #include "station/SystemKV318.h"
 
+#include <algorithm>
+
 const char* CSystemKV318::ToTextBuffer(const std::wstring& text)
 {
     const std::string narrow = NarrowText(text);
@@ -35,8 +37,11 @@ std::vector<bool> CSystemKV318::ReadRangesWithImage(const std::vector<std::pair<
     std::vector<bool> read;
     for (const auto& range : ranges)
         read.push_back(ReadMemoryRange(range.first, range.second));
+    if (g_stopMemoryRead)
+        read.assign(ranges.size(), false);
+    const bool any = std::find(read.begin(), read.end(), true) != read.end();
     if (image != nullptr)
-        *image = ImageCopy();
+        *image = any ? ImageCopy() : std::vector<uint8_t>();
     return read;
 }
 

@@ -25,10 +25,7 @@ CSystemKV318::CSystemKV318()
 
 CSystemKV318::~CSystemKV318()
 {
-    if (g_liveTimerId != 0) {
-        KillTimer(nullptr, g_liveTimerId);
-        g_liveTimerId = 0;
-    }
+    EndWork();
     delete[] m_textBuffer;
     m_textBuffer = nullptr;
     delete[] m_memoryImage;
@@ -39,6 +36,23 @@ void CSystemKV318::Ask(StationTask work, StationTask answer, AnswerCarrier carri
 {
     m_owner.Ask(std::move(work), std::move(answer), std::move(carrier));
 }
+
+void CSystemKV318::EndWorker(StationWorker& worker)
+{
+    m_workers.End(worker);
+    worker = 0;
+}
+
+void CSystemKV318::EndWork()
+{
+    KillLiveTimer();
+    g_stopMemoryRead = true;
+    m_owner.Stop();
+    m_workers.EndAll();
+    g_stopMemoryRead = false;
+}
+
+bool CSystemKV318::Stopping() const { return g_stopMemoryRead; }
 
 std::vector<uint8_t> CSystemKV318::ImageCopy() const
 {
@@ -125,12 +139,17 @@ VOID CALLBACK LiveTimerProc(HWND, UINT, UINT_PTR, DWORD)
 {
     CSystemKV318& station = g_systemKV318;
     if (station.m_endLiveTimer.exchange(false)) {
-        if (g_liveTimerId != 0)
-            KillTimer(nullptr, g_liveTimerId);
-        g_liveTimerId = 0;
+        station.KillLiveTimer();
         return;
     }
     station.m_owner.AskOnce(station.m_liveReadAsked, [&station] { station.ReadLiveData(); });
+}
+
+void CSystemKV318::KillLiveTimer()
+{
+    if (g_liveTimerId != 0)
+        KillTimer(nullptr, g_liveTimerId);
+    g_liveTimerId = 0;
 }
 
 bool CSystemKV318::StartLiveReading(const std::wstring& path)
@@ -150,8 +169,7 @@ bool CSystemKV318::ReadFirstLiveData(const std::wstring& path)
 void CSystemKV318::ArmLiveTimer()
 {
     // One live timer at a time: a second start replaces the first.
-    if (g_liveTimerId != 0)
-        KillTimer(nullptr, g_liveTimerId);
+    KillLiveTimer();
     m_endLiveTimer = false;
     g_liveTimerId = SetTimer(nullptr, 0, static_cast<UINT>(LiveReadPeriodMs()), LiveTimerProc);
 }
@@ -359,6 +377,22 @@ bool CSystemKV318::WriteMemoryBlock(const uint8_t* data, int count, int address)
 {
     HOLD_STATION();
     return ::WriteMemoryBlock(data, count, address);
+}
+
+bool CSystemKV318::WriteSettingBlocks(const std::vector<SettingBlock>& blocks)
+{
+    HOLD_STATION();
+    if (g_stopMemoryRead)
+        return false;
+    bool written = true;
+    for (const SettingBlock& block : blocks) {
+        // A block the station did not acknowledge keeps the ones after it back, unless the wait
+        // for it was cut short by a stop: those go out too, unwaited for.
+        if (!written && !g_stopMemoryRead)
+            break;
+        written = ::WriteMemoryBlock(block.data, block.count, block.address) && written;
+    }
+    return written;
 }
 
 bool CSystemKV318::WriteMemoryDump(const std::wstring& path, unsigned long* error)

@@ -22,7 +22,7 @@ class CSystemKV318 {
 public:
     // Allocates and zeroes the image and opens the USB device (once per run).
     CSystemKV318();
-    // Kills the live timer and frees the buffers; the device is not closed.
+    // Ends the work (EndWork), then frees the buffers; the device is not closed.
     virtual ~CSystemKV318();
     CSystemKV318(const CSystemKV318&) = delete;
     CSystemKV318& operator=(const CSystemKV318&) = delete;
@@ -31,13 +31,24 @@ public:
     uint8_t* m_memoryImage = nullptr;       // STATION_IMAGE_SIZE bytes; byte n = station address n
     char* m_textBuffer = nullptr;           // STATION_TEXT_BUFFER_SIZE bytes, returned by the Str getters
 
-    // ---- the owner ---------------------------------------------------------------------------------
+    // ---- the owner and the threads that use the station --------------------------------------------
     // Runs `work` on the owner's thread after every request asked before it; `answer` is then handed
     // to `carrier`, which takes it to the thread that asked.
     void Ask(StationTask work, StationTask answer = {}, AnswerCarrier carrier = {});
     bool OnOwnerThread() const { return m_owner.OnOwnerThread(); }
-    // Ends the owner's thread (the program is closing).
-    void StopRequests() { m_owner.Stop(); }
+    // Runs `work` on a worker thread of its own beside the owner's (a long read that lets other
+    // requests in between its blocks); 0 when no thread could be started.
+    StationWorker StartWorker(StationTask work) { return m_workers.Start(std::move(work)); }
+    // Waits until the worker has ended (at once for one that has said it is done); worker becomes 0.
+    void EndWorker(StationWorker& worker);
+    // Ends every thread that uses the station, before anything they use goes (the program closes):
+    // the live timer is killed (call it on the thread that armed it), the request in progress and
+    // every worker are told to stop (the link's stop flag: a command that waits for the station gives
+    // up within WATCHER_POLL_MS, and a read makes no further request) and waited for; requests still
+    // waiting are dropped unrun. Afterwards the station takes requests again.
+    void EndWork();
+    // EndWork has told the work in progress to stop.
+    bool Stopping() const;
     // Runs `steps` (commands and copies) with no other command or decode between them.
     template <class Steps>
     auto Exclusively(Steps steps) -> decltype(steps())
@@ -58,7 +69,8 @@ public:
     uint8_t ImageByte(int address) const;
     void SetImageByte(int address, uint8_t value);
     // ---- reads with their copies (each taken with no other command between) ----------------------
-    // Each range read as ReadMemoryRange does, then the image copied; whether each range was read.
+    // Each range read as ReadMemoryRange does, then the image copied when a range was read; whether
+    // each range was read. A read stopped by EndWork reads none and copies nothing.
     std::vector<bool> ReadRangesWithImage(const std::vector<std::pair<int, int>>& ranges, std::vector<uint8_t>* image);
     bool ReadRangeWithImage(int start, int end, std::vector<uint8_t>* image);
     // The min/max areas read as ReadMinMaxAreas does, and what `copy` takes from the decoder after
@@ -125,6 +137,16 @@ public:
     bool ReadMinMaxAreas();
     // Sends count (0..32) bytes to address in a write frame; true when acknowledged in time.
     bool WriteMemoryBlock(const uint8_t* data, int count, int address);
+    // One setting's blocks (address, data, count), each sent while the one before was acknowledged in
+    // time; true when every one was. A setting reaches the station whole or not at all: after a stop
+    // (EndWork) none is sent, and once the first has gone out a stop does not hold back the others
+    // (their acknowledgements are not waited for).
+    struct SettingBlock {
+        int address;
+        const uint8_t* data;
+        int count;
+    };
+    bool WriteSettingBlocks(const std::vector<SettingBlock>& blocks);
     // Writes "all_weather.csv" from the decoded memory of the last ReadWholeMemory (decoded again
     // when another read changed the decoder since); *error receives the system's error code when
     // it could not be written.
@@ -144,6 +166,9 @@ public:
 
 private:
     CStationOwner m_owner;
+    CStationWorkers m_workers;
+    // The live timer killed, on the thread that armed it.
+    void KillLiveTimer();
     mutable std::mutex m_imageLock;                  // held while image bytes are copied in or out
     std::atomic<int32_t> m_memoryReadAddress{0};
     std::atomic<bool> m_liveReadAsked{false};        // a timed live read waits on the owner's thread

@@ -11,6 +11,7 @@
 #include "station/DataDecode.h"
 #include "station/SystemKV318.h"
 #include "station/UsbLink.h"
+#include "tests/station/FakeStation.h"
 
 TEST(StationObject, OpenedTheDeviceWhileTheGlobalsWereBuilt)
 {
@@ -74,4 +75,51 @@ TEST(StationObject, OwnerRunsRequestsInTurnAndCarriesTheirAnswers)
     EXPECT_NE(workThreads[0], GetCurrentThreadId());
     EXPECT_EQ(workThreads[1], workThreads[0]);
     EXPECT_FALSE(g_systemKV318.OnOwnerThread());
+}
+
+// The program closes while the station owes answers: EndWork stops the request in progress and the
+// worker at once, drops the request still waiting, and a read it stopped copies nothing; then the
+// station takes requests again.
+TEST(StationObject, EndWorkStopsTheRequestAndTheWorkersAndTheStationGoesOnAfter)
+{
+    FakeStation fake;
+    fake.Install();
+    fake.repeatFault = FakeStation::Reply::None;   // a silent station
+    const int savedTimeout = SetReplyTimeoutForTesting(REPLY_TIMEOUT_MS);
+    std::vector<bool> read;
+    std::vector<uint8_t> image(1, 0xEE);
+    bool waitingRan = false;
+    std::vector<std::wstring> lines;
+    g_systemKV318.Ask([&] { read = g_systemKV318.ReadRangesWithImage({{0, 32}, {64, 96}}, &image); });
+    const ULONGLONG asked = GetTickCount64();
+    while (fake.FrameCount() == 0 && GetTickCount64() - asked < 5000)
+        Sleep(10);
+    ASSERT_EQ(fake.FrameCount(), 1u) << "the request should wait for the station";
+    // Behind it, a request in the queue and a worker (which waits for its turn at the station).
+    g_systemKV318.Ask([&] { waitingRan = true; });
+    StationWorker worker = g_systemKV318.StartWorker([&] { g_systemKV318.ReadRecentHistoryRecords(3, 2024, &lines); });
+    ASSERT_NE(worker, 0u);
+
+    const ULONGLONG ending = GetTickCount64();
+    g_systemKV318.EndWork();
+    EXPECT_LT(GetTickCount64() - ending, 1000u) << "the station's replies were waited out";
+    EXPECT_EQ(read, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(image.empty()) << "a stopped read copied the image";
+    EXPECT_FALSE(waitingRan);
+    EXPECT_TRUE(lines.empty());
+    g_systemKV318.EndWorker(worker);   // ended already
+
+    fake.repeatFault = FakeStation::Reply::Normal;
+    bool ranAfter = false;
+    HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    g_systemKV318.Ask([&] { ranAfter = g_systemKV318.ReadRangeWithImage(0, 32, &image); }, [done] { SetEvent(done); },
+                      [](StationTask* answer) {
+                          (*answer)();
+                          return false;
+                      });
+    EXPECT_EQ(WaitForSingleObject(done, 10000), WAIT_OBJECT_0);
+    CloseHandle(done);
+    EXPECT_TRUE(ranAfter);
+    EXPECT_EQ(image.size(), static_cast<size_t>(STATION_IMAGE_SIZE));
+    SetReplyTimeoutForTesting(savedTimeout);
 }
