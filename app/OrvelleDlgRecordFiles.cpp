@@ -31,14 +31,6 @@ DWORD WINAPI CustomRebuildThreadProc(LPVOID parameter)
     return 0;
 }
 
-// On a worker beside the station's owner: the newest slots read, then the window told.
-void ReadGapSlots(GapSlotsJob* job)
-{
-    g_systemKV318.ReadRecentHistoryRecords(job->count, job->referenceYear, &job->records);
-    if (job->window != nullptr)
-        ::PostMessageW(job->window, WM_GAP_SLOTS_READ, 0, 0);
-}
-
 }  // namespace
 
 // ---- merges --------------------------------------------------------------------------------------------

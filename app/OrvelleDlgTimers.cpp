@@ -13,8 +13,6 @@
 #include "records/RecordMerge.h"
 #include "station/DecodeText.h"
 #include "station/SystemKV318.h"
-#include "station/UsbApi.h"
-#include "station/UsbLink.h"
 #include "station/UsbPowerCheck.h"
 #include "texts/TextTables.h"
 
@@ -106,11 +104,7 @@ private:
 
 }  // namespace
 
-bool COrvelleDlg::DevicePresent()
-{
-    const int handle = g_usbDevice.m_handle;
-    return handle != 0 && UsbCheck(handle) != 0;
-}
+bool COrvelleDlg::DevicePresent() { return g_systemKV318.DevicePresent(); }
 
 void COrvelleDlg::OnTimer(UINT_PTR timerId)
 {
@@ -315,11 +309,10 @@ void COrvelleDlg::ShowPollFailure(int entry)
 void COrvelleDlg::AskFirstPoll()
 {
     // The live read (arming the two-minute re-read when it has run) on the owner's thread.
-    auto liveRead = std::make_shared<bool>(false);
     const std::wstring livePath = m_record2minPath;
-    station_requests::Ask(
-        m_hWnd, [liveRead, livePath] { *liveRead = g_systemKV318.ReadFirstLiveData(livePath); },
-        [this, liveRead] { OnFirstLiveRead(*liveRead); });
+    station_requests::AskFor(
+        m_hWnd, [livePath] { return g_systemKV318.ReadFirstLiveData(livePath); },
+        [this](bool liveRead) { OnFirstLiveRead(liveRead); });
 }
 
 void COrvelleDlg::OnFirstLiveRead(bool liveRead)

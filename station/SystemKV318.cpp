@@ -13,23 +13,20 @@
 // Every command holds the owner's lock from its first request to its last decode.
 #define HOLD_STATION() std::lock_guard<CTurnLock> hold(m_owner.CommandLock())
 
-CSystemKV318::CSystemKV318()
+CSystemKV318::CSystemKV318() : m_memoryImage(STATION_IMAGE_SIZE, 0)
 {
-    m_memoryImage = new uint8_t[STATION_IMAGE_SIZE]();
     m_memorySize = 0;
     g_usbDevice.m_handle =
         UsbOpen(g_usbDevice.m_handle, STATION_VENDOR_ID, STATION_PRODUCT_ID, 0x2000, 0x2000, 0);
     g_readAddress = 0;
-    m_textBuffer = new char[STATION_TEXT_BUFFER_SIZE]();
 }
 
-CSystemKV318::~CSystemKV318()
+CSystemKV318::~CSystemKV318() { EndWork(); }
+
+bool CSystemKV318::DevicePresent() const
 {
-    EndWork();
-    delete[] m_textBuffer;
-    m_textBuffer = nullptr;
-    delete[] m_memoryImage;
-    m_memoryImage = nullptr;
+    const int handle = g_usbDevice.m_handle;
+    return handle != 0 && UsbCheck(handle) != 0;
 }
 
 void CSystemKV318::Ask(StationTask work, StationTask answer, AnswerCarrier carrier)
@@ -57,7 +54,7 @@ bool CSystemKV318::Stopping() const { return g_stopMemoryRead; }
 std::vector<uint8_t> CSystemKV318::ImageCopy() const
 {
     std::lock_guard<std::mutex> image(m_imageLock);
-    return std::vector<uint8_t>(m_memoryImage, m_memoryImage + STATION_IMAGE_SIZE);
+    return m_memoryImage;
 }
 
 uint8_t CSystemKV318::ImageByte(int address) const

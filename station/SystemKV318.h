@@ -2,7 +2,10 @@
 // tables and the commands other parts call. Every command and every decode holds the owner's lock,
 // so that two never run at once; a caller keeps copies (Exclusively, WithDecoder, ImageCopy), never
 // the decoder's tables. A command runs on its caller's thread and blocks it for at most the reply
-// wait per request; a thread that must not wait (the window's) asks the owner's thread (Ask).
+// wait per request; a thread that must not wait (the window's) asks the owner's thread (Ask), whose
+// halves of the window's requests are in StationReads.h and SettingUploads.h. Every thread that uses
+// the station is started here (the owner's at the first request, the workers with StartWorker) and
+// ended here (EndWork), before anything it uses goes.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -15,8 +18,9 @@
 #include "station/StationOwner.h"
 #include "station/UsbLink.h"
 
-// Large enough for the longest newest-record line a corrupt record can produce (about 132 characters).
-constexpr int STATION_TEXT_BUFFER_SIZE = 256;
+// Characters a getter's text keeps at most: more than the longest newest-record line a corrupt
+// record can produce (about 132 characters).
+constexpr int STATION_TEXT_LIMIT = 255;
 
 class CSystemKV318 {
 public:
@@ -28,8 +32,9 @@ public:
     CSystemKV318& operator=(const CSystemKV318&) = delete;
 
     std::atomic<int32_t> m_memorySize{0};  // station memory size, set by ReadWholeMemory; 0 until then
-    uint8_t* m_memoryImage = nullptr;       // STATION_IMAGE_SIZE bytes; byte n = station address n
-    char* m_textBuffer = nullptr;           // STATION_TEXT_BUFFER_SIZE bytes, returned by the Str getters
+
+    // The station is there: a device handle, and USBCheck answers non-zero.
+    bool DevicePresent() const;
 
     // ---- the owner and the threads that use the station --------------------------------------------
     // Runs `work` on the owner's thread after every request asked before it; `answer` is then handed
@@ -85,12 +90,13 @@ public:
         return true;
     }
     // The newest history record read as ReadLatestHistoryRecord does, and the texts a record line
-    // is made of, as the Str getters give them (latest widened from its narrow form).
+    // is made of, as the Str getters give them; read false (and no texts) when it could not be read.
     struct NewestRecordTexts {
+        bool read = false;
         std::wstring latest;
         std::string value174, value176, value178, bcd7, bcd0;
     };
-    bool ReadNewestRecordTexts(int referenceYear, NewestRecordTexts* texts);
+    NewestRecordTexts ReadNewestRecordTexts(int referenceYear);
 
     // Address of the block the whole-memory read in progress (or the last one) asked for last,
     // from 0 at its start; no other read moves it.
@@ -152,21 +158,22 @@ public:
     // it could not be written.
     bool WriteMemoryDump(const std::wstring& path, unsigned long* error = nullptr);
 
-    // ---- getters: the decoded text in narrow characters, in m_textBuffer (overwritten by the next
-    // call of any of them) --------------------------------------------------------------------------
-    const char* GetIndoorTempAStr();
-    const char* GetIndoorTempBStr();
-    const char* GetIndoorHumidityAStr();
-    const char* GetIndoorHumidityBStr();
-    const char* GetBcdValueStr(int type);
-    const char* GetValue174Str();
-    const char* GetValue176Str();
-    const char* GetValue178Str();
-    const char* GetLatestRecordLineStr();
+    // ---- getters: copies of the decoded texts in narrow characters (at most STATION_TEXT_LIMIT),
+    // taken while no command changes the decoder ------------------------------------------------------
+    std::string GetIndoorTempAStr();
+    std::string GetIndoorTempBStr();
+    std::string GetIndoorHumidityAStr();
+    std::string GetIndoorHumidityBStr();
+    std::string GetBcdValueStr(int type);
+    std::string GetValue174Str();
+    std::string GetValue176Str();
+    std::string GetValue178Str();
+    std::string GetLatestRecordLineStr();
 
 private:
     CStationOwner m_owner;
     CStationWorkers m_workers;
+    std::vector<uint8_t> m_memoryImage;              // STATION_IMAGE_SIZE bytes; byte n = station address n
     // The live timer killed, on the thread that armed it.
     void KillLiveTimer();
     mutable std::mutex m_imageLock;                  // held while image bytes are copied in or out
@@ -186,7 +193,6 @@ private:
     bool ReadMemoryBlocks(int first, int last);
     // The blocks of the last whole-memory read handed to the decoder, then the settings decode.
     void DecodeWholeMemory();
-    const char* ToTextBuffer(const std::wstring& text);
     // Address of the latest history record, and the memory size it lies in; -1 on failure.
     int LatestHistorySlot(int* memorySize);
     // Reads the history record at address and decodes it as the newest record.

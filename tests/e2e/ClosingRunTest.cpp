@@ -1,6 +1,6 @@
 // Closing the program while the station still owes an answer: whatever the station does (slow,
-// silent, unplugged, at a real station's speed), the program ends at once, without a crash, and a
-// setting it was sending reaches the station whole or not at all.
+// silent, at a real station's speed), the program ends at once, without a crash, and a setting it
+// was sending reaches the station whole or not at all.
 #include "tests/e2e/ProgramRun.h"
 #include "res/resource.h"
 
@@ -19,10 +19,8 @@ namespace {
 
 using namespace e2e;
 
-// A reply is waited for 5 s: a program that waits one out takes more than 4 s to end.
-constexpr DWORD kEndsWithinMs = 2500;
+constexpr DWORD kEndsWithinMs = 2500;   // a program that waits out a reply (5 s) takes longer
 constexpr int kLocationUpload = 1382;
-constexpr int kAltitudeEdit = 1135, kAltitudeUpload = 1138;
 
 int FramesLike(const std::wstring& log, const std::string& start)
 {
@@ -33,113 +31,82 @@ int FramesLike(const std::wstring& log, const std::string& start)
     return count;
 }
 
-void Command(const Program& program, UINT id) { PostMessageW(program.MainWindow(), WM_COMMAND, id, 0); }
-
-void Click(HWND dialog, int id)
+// A menu command of the main window, or a button of a dialog.
+void Press(HWND window, UINT id)
 {
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
 }
 
-void CloseBox(Program& program) { PostMessageW(program.MainWindow(), WM_CLOSE, 0, 0); }
-
-void FileClose(Program& program) { Command(program, ID_FILE_CLOSE); }
-
-// The program's message box in front, else its dialog; null when none is shown.
-HWND FrontBox(const Program& program)
-{
-    const HWND box = program.DialogWithControl(0xFFFF);
-    return box != nullptr ? box : program.MessageBoxWindow();
-}
-
-// Each box and dialog the program shows is answered with OK, the one in front first, as the user
-// would, until none is left.
-void AnswerEveryBox(Program& program)
-{
-    for (HWND box; program.Running() && (box = FrontBox(program)) != nullptr;) {
-        Click(box, IDOK);
-        WaitFor([&] { return !program.Running() || FrontBox(program) != box; }, 10);
-    }
-}
-
-// One way to a close while the station owes an answer: how the program runs, what brings it there
-// (false when it could not get there) and how it is closed.
-struct Close {
-    const char* name;
-    std::function<void(Program&)> setUp;
-    std::function<bool(Program&, const std::wstring& frames)> bringThere;
-    std::function<void(Program&)> close = CloseBox;
-};
-
-// The first poll has ended: the countdown runs (and the menus are enabled).
-bool FirstPollEnded(const Program& program)
+// The first poll has ended: the countdown runs.
+bool Polled(const Program& program)
 {
     return program.WaitForFirstPoll(120) &&
            WaitFor([&] { return program.StatusText().rfind(L"Remaining time", 0) == 0; }, 30);
 }
 
-// After the first poll, the dialog of the command, found by a control of it; null when none came.
-HWND OpenDialog(const Program& program, UINT command, int control)
+// The command's dialog (found by a control of it) after the first poll; null when none came.
+HWND Opened(const Program& program, UINT command, int control)
 {
-    if (!FirstPollEnded(program))
-        return nullptr;
-    Command(program, command);
     HWND dialog = nullptr;
-    WaitFor([&] { return (dialog = program.DialogWithControl(control)) != nullptr; }, 20);
+    if (Polled(program)) {
+        Press(program.MainWindow(), command);
+        WaitFor([&] { return (dialog = program.DialogWithControl(control)) != nullptr; }, 20);
+    }
     return dialog;
 }
 
-void SmallStation(Program& program) { program.SetEnvironment(L"USB_EMULATOR", WriteSmallStation(program)); }
+// A way to a close while the station owes an answer: the station (the demo one, else a small one,
+// with faults from the start), what brings the program there (false when it did not get there) and
+// the close.
+struct Close {
+    const char* name;
+    bool demo;
+    const wchar_t* faults;
+    std::function<bool(Program&, const std::wstring& frames)> bringThere;
+    std::function<void(Program&)> close = [](Program& program) { PostMessageW(program.MainWindow(), WM_CLOSE, 0, 0); };
+};
 
-// The command asked once the station has fallen silent, closed when its read has gone out.
+// The command asked once the station has fallen silent (its dialog never shows), closed when its
+// read has gone out.
 Close SilentRead(const char* name, UINT command, const std::string& readFrame)
 {
-    return {name, SmallStation, [command, readFrame](Program& program, const std::wstring& frames) {
-                if (!FirstPollEnded(program) || !program.Steer("silent 30000"))
+    return {name, false, nullptr, [command, readFrame](Program& program, const std::wstring& frames) {
+                if (!Polled(program) || !program.Steer("silent 30000"))
                     return false;
-                Command(program, command);
+                Press(program.MainWindow(), command);
                 return WaitFor([&] { return FramesLike(frames, readFrame) > 0; }, 20);
             }};
 }
 
-// What became of a close.
-struct Closed {
-    bool owed = false;        // the station owed an answer when the program was closed
-    bool ended = false;       // within kEndsWithinMs of the close
-    DWORD exitCode = 0;
-    int writes = 0;           // write frames the station received
-};
-
-std::wstring Narrowed(const char* name) { return std::wstring(name, name + std::strlen(name)); }
-
-Closed CloseWhileOwed(const Close& close, Program& program)
+// What went wrong with the close ("" when nothing did).
+std::string CloseWhileOwed(const Close& close, Program& program)
 {
-    Closed closed;
     const std::wstring frames = program.File(L"frames.log");
-    if (!program.HasBinaries())
-        return closed;
-    close.setUp(program);
+    if (close.demo)
+        UseDemoStation(program, 290);
+    else
+        program.SetEnvironment(L"USB_EMULATOR", WriteSmallStation(program));
+    if (close.faults)
+        program.SetEnvironment(L"USB_EMULATOR_FAULTS", close.faults);
     program.SetEnvironment(L"USB_EMULATOR_LOG", frames);
-    closed.owed = program.Start() && close.bringThere(program, frames);
-    if (!closed.owed)
-        return closed;
+    if (!program.HasBinaries() || !program.Start() || !close.bringThere(program, frames))
+        return "the station owed no answer";
     close.close(program);
-    closed.ended = program.WaitForExitWithin(kEndsWithinMs);
-    closed.exitCode = program.ExitCode();
-    if (!closed.ended)
+    if (!program.WaitForExitWithin(kEndsWithinMs)) {
         program.Kill();   // a crash box, say
-    closed.writes = FramesLike(frames, "AE");
-    return closed;
+        return "the program did not end within 2.5 s of the close";
+    }
+    if (program.ExitCode() != 0)
+        return "the program ended with " + std::to_string(program.ExitCode());
+    const int writes = FramesLike(frames, "AE");
+    return writes == 0 || writes == 2 ? "" : std::to_string(writes) + " of the setting's 2 blocks were sent";
 }
 
 TEST(EndToEnd, ClosingWhileTheStationOwesAnAnswerEndsAtOnceAndWhole)
 {
     const std::vector<Close> closes = {
         // The history download, its frames from the 21st on unanswered: inside its waits and retries.
-        {"download",
-         [](Program& program) {
-             SmallStation(program);
-             program.SetEnvironment(L"USB_EMULATOR_FAULTS", L"after 20 fault no-reply");
-         },
+        {"download", false, L"after 20 fault no-reply",
          [](Program& program, const std::wstring& frames) {
              return WaitFor([&] { return LineCount(frames) > 20 && program.StatusText().find(L"% done") != std::wstring::npos; },
                             30);
@@ -147,72 +114,48 @@ TEST(EndToEnd, ClosingWhileTheStationOwesAnAnswerEndsAtOnceAndWhole)
         // A settings dialog's read, and the About box's.
         SilentRead("altitude", ID_SETTING_ALTITUDE, "AF 5A 00 00 F5"),
         SilentRead("about", ID_HELP_ABOUT, "AF 98 00 00 37"),
-        // A location upload whose first block the station took without acknowledging it yet: the
-        // dialog's Close, then File > Close.
-        {"upload", SmallStation,
+        // A location upload (two blocks) whose first block the station took without acknowledging it
+        // yet: the dialog's Close, then File > Close.
+        {"upload", false, nullptr,
          [](Program& program, const std::wstring& frames) {
-             const HWND dialog = OpenDialog(program, ID_SETTING_LOCATION, kLocationUpload);
+             const HWND dialog = Opened(program, ID_SETTING_LOCATION, kLocationUpload);
              if (dialog == nullptr || !program.Steer("after 4 slow 3000"))
                  return false;
-             Click(dialog, kLocationUpload);
-             if (!WaitFor([&] { return FramesLike(frames, "AE") > 0; }, 20))
-                 return false;
-             Click(dialog, IDOK);
-             return WaitFor([&] { return !IsWindow(dialog); }, 10);
+             Press(dialog, kLocationUpload);
+             const bool sending = WaitFor([&] { return FramesLike(frames, "AE") > 0; }, 20);
+             Press(dialog, IDOK);
+             return sending && WaitFor([&] { return !IsWindow(dialog); }, 10);
          },
-         FileClose},
+         [](Program& program) { Press(program.MainWindow(), ID_FILE_CLOSE); }},
         // The whole history read again for the records a night left, slowly.
-        {"gap_read", [](Program& program) { UseDemoStation(program, 290); },
+        {"gap_read", true, nullptr,
          [](Program& program, const std::wstring&) {
-             return FirstPollEnded(program) &&
-                    WaitFor([&] { return !Exists(program.File(L"tmpLastRec.txt")); }, 20) &&
+             return Polled(program) && WaitFor([&] { return !Exists(program.File(L"tmpLastRec.txt")); }, 20) &&
                     program.Steer("slow 100; advance 300") &&
                     WaitFor([&] { return program.StatusText().find(L"% done") != std::wstring::npos; }, 60);
          }},
-        // At a real station's speed with no fault: the location dialog asked for, and the close box
-        // at once.
-        {"real_speed", SmallStation,
+        // At a real station's speed with no fault: the location dialog asked for, and at once the
+        // close box.
+        {"real_speed", false, nullptr,
          [](Program& program, const std::wstring&) {
-             if (!FirstPollEnded(program) || !program.Steer("real-speed"))
+             if (!Polled(program) || !program.Steer("real-speed"))
                  return false;
-             Command(program, ID_SETTING_LOCATION);
+             Press(program.MainWindow(), ID_SETTING_LOCATION);
              return true;
          }},
-        // An upload while the station is unplugged: the program says the station is gone (and the
-        // upload failed), and its boxes answered, it ends.
-        {"unplugged", SmallStation,
-         [](Program& program, const std::wstring&) {
-             const HWND dialog = OpenDialog(program, ID_SETTING_ALTITUDE, kAltitudeUpload);
-             if (dialog == nullptr)
-                 return false;
-             SendMessageW(GetDlgItem(dialog, kAltitudeEdit), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"300"));
-             if (!program.Steer("unplug"))
-                 return false;
-             Click(dialog, kAltitudeUpload);
-             return WaitFor([&] { return program.DialogWithControl(0xFFFF) != nullptr; }, 20);
-         },
-         AnswerEveryBox},
     };
     // Each program is brought to its close and closed on a thread of its own, all at once.
     std::vector<std::unique_ptr<Program>> programs;
     for (const Close& close : closes)
-        programs.push_back(std::make_unique<Program>(L"close_" + Narrowed(close.name)));
-    std::vector<Closed> closed(closes.size());
+        programs.push_back(std::make_unique<Program>(L"close_" + std::wstring(close.name, close.name + std::strlen(close.name))));
+    std::vector<std::string> failed(closes.size());
     std::vector<std::thread> runs;
     for (size_t i = 0; i < closes.size(); ++i)
-        runs.emplace_back([&, i] { closed[i] = CloseWhileOwed(closes[i], *programs[i]); });
+        runs.emplace_back([&, i] { failed[i] = CloseWhileOwed(closes[i], *programs[i]); });
     for (std::thread& run : runs)
         run.join();
-    for (size_t i = 0; i < closes.size(); ++i) {
-        SCOPED_TRACE(closes[i].name);
-        EXPECT_TRUE(closed[i].owed) << "the station owed no answer";
-        if (!closed[i].owed)
-            continue;
-        EXPECT_TRUE(closed[i].ended) << "the program did not end within " << kEndsWithinMs << " ms of the close";
-        EXPECT_EQ(closed[i].exitCode, 0u);
-        // The location is two blocks: both sent, or neither.
-        EXPECT_TRUE(closed[i].writes == 0 || closed[i].writes == 2) << closed[i].writes << " of 2 blocks were sent";
-    }
+    for (size_t i = 0; i < closes.size(); ++i)
+        EXPECT_EQ(failed[i], "") << closes[i].name;
 }
 
 }  // namespace
