@@ -271,7 +271,7 @@ double ReadingsRecord::GetChannelHumidity(int sensor) const
 }
 
 double ReadingsRecord::GetUvIndex() const { return TextToDouble(SLOT_UV); }
-double ReadingsRecord::GetPressure() const { return TextToDouble(SLOT_PRESSURE); }
+double ReadingsRecord::GetPressure() const { return PressureOrMissing(std::wstring_view(ValueText(SLOT_PRESSURE))); }
 int ReadingsRecord::GetForecastFlag() const { return TextToInt(SLOT_FORECAST_FLAG); }
 int ReadingsRecord::GetForecastCode() const { return TextToInt(SLOT_FORECAST_CODE); }
 double ReadingsRecord::GetWindChill() const { return TextToDouble(SLOT_WIND_CHILL); }

@@ -62,19 +62,10 @@ std::wstring WindText(const AddressEntry& low, const AddressEntry& high)
     return TextF2(value);
 }
 
-// The station's no-data patterns of a wind pair: 0xBB/0x0B "UU", 0xEE/0x0E "MISS"; else "".
-std::wstring WindPatternText(const AddressEntry& low, const AddressEntry& high)
+// The station's no-data patterns of a gust or speed pair ("UU", "MISS"); else "".
+std::wstring WindPattern(const AddressEntry& low, const AddressEntry& high)
 {
-    const int first = ByteOfNibbles(low);
-    const int hundreds = high.fieldValues[0];
-    const int tens = high.fieldValues[1];
-    if (hundreds != 0)
-        return {};
-    if (first == 0xBB && tens == 0x0B)
-        return L"UU";
-    if (first == 0xEE && tens == 0x0E)
-        return L"MISS";
-    return {};
+    return WindPatternText(low.fieldValues[0], low.fieldValues[1], high.fieldValues[1], high.fieldValues[0]);
 }
 
 std::string Text(const AddressEntry& entry, int field) { return NarrowText(entry.valueTexts[field]); }
@@ -169,10 +160,10 @@ void CDataDecode::DecodeCurrentBlock()
     SetFieldText(c[30], 0, TextD(ByteOfNibbles(c[30]) + 256 * ByteOfNibbles(c[31])));
 
     // The no-data patterns of gust and speed win over their numbers.
-    const std::wstring gustPattern = WindPatternText(c[25], c[26]);
+    const std::wstring gustPattern = WindPattern(c[25], c[26]);
     if (!gustPattern.empty())
         SetFieldText(c[25], 0, gustPattern);
-    const std::wstring speedPattern = WindPatternText(c[27], c[28]);
+    const std::wstring speedPattern = WindPattern(c[27], c[28]);
     if (!speedPattern.empty())
         SetFieldText(c[27], 0, speedPattern);
 }

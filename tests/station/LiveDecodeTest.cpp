@@ -112,8 +112,9 @@ TEST(LiveDecode, WindChillGustSpeed)
     DecodeReadings({{23, 0x25}, {24, 0xE1}, {25, 0x99}, {26, 0x1A}});
     EXPECT_EQ(Live(23), L"12.55");
     EXPECT_EQ(Live(25), L"199.90");  // 209.9 limited
-    DecodeReadings({{23, 0x25}, {24, 0x41}});
+    DecodeReadings({{23, 0x25}, {24, 0x41}, {25, 0xFF}, {26, 0xFF}});
     EXPECT_EQ(Live(23), L"-12.50");
+    EXPECT_EQ(Live(25), L"MISS");    // erased memory
 }
 
 TEST(LiveDecode, DirectionStatusRain)
