@@ -74,6 +74,20 @@ std::string Text(const AddressEntry& entry, int field) { return NarrowText(entry
 
 LiveClockSource SetLiveClockForTesting(LiveClockSource source) { return g_liveClockSource.exchange(source); }
 
+LiveClock DecoderClockNow()
+{
+    const LiveClockSource source = g_liveClockSource.load();
+    return source ? source() : ComputerLocalTime();
+}
+
+int64_t LatestRecordDay()
+{
+    const LiveClock now = DecoderClockNow();
+    return CalendarDay(now.year, now.month, now.day) + 1;
+}
+
+bool IsStationYear(int year) { return year >= FIRST_STATION_YEAR && year <= DecoderClockNow().year + 1; }
+
 void CDataDecode::DecodeTimeStampBlock()
 {
     std::vector<AddressEntry>& s = m_stampTable;
