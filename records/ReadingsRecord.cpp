@@ -292,6 +292,12 @@ int ReadingsRecord::GetRecordYear() const
     return local.tm_year + 1900;
 }
 
+bool ReadingsRecord::HasStationYear() const
+{
+    const int year = TextToInt(SLOT_RECORD_YEAR);
+    return year != -1 && year != MISSING_VALUE;
+}
+
 int ReadingsRecord::GetRecordMonth() const { return TextToInt(SLOT_RECORD_MONTH); }
 int ReadingsRecord::GetRecordDay() const { return TextToInt(SLOT_RECORD_DAY); }
 int ReadingsRecord::GetRecordHour() const { return TextToInt(SLOT_RECORD_HOUR); }

@@ -146,6 +146,9 @@ public:
     double RainValue();
     bool IsRainCleared() const;                      // slot 30 is "CLEAR"
     int GetRecordYear() const;                       // "-1" gives the current local year
+    // The reading's year is the station's ("-1": the station's time stamp could not be placed in any
+    // year, and GetRecordYear only stands in the computer's).
+    bool HasStationYear() const;
     int GetRecordMonth() const;
     int GetRecordDay() const;
     int GetRecordHour() const;

@@ -131,10 +131,11 @@ std::wstring BuildRecordLine(const AddressEntry* r, int referenceYear)
     const int day = TextNumber(text(1, 0));
     const int hour = TextNumber(text(2, 0));
     const int minute = TextNumber(text(3, 0));
+    // No year that would put the record after the computer's date (plus a day).
     int year = -1;
     if (month <= 12) {
         CCheckValidDate dates;
-        year = dates.InferYearFromWeekday(referenceYear, weekday, month, day);
+        year = dates.InferYearFromWeekday(referenceYear, weekday, month, day, LatestRecordDay());
     }
 
     wchar_t head[96];

@@ -70,6 +70,15 @@ std::wstring WindPattern(const AddressEntry& low, const AddressEntry& high)
 
 std::string Text(const AddressEntry& entry, int field) { return NarrowText(entry.valueTexts[field]); }
 
+// The stamp's day, hour and minute are decimal digits of a time of day (its month, day and weekday are
+// the year inference's to judge).
+bool StampHasATimeOfDay(const std::vector<AddressEntry>& stamp)
+{
+    const int hour = stamp[2].fieldValues[0] * 10 + stamp[2].fieldValues[1];
+    return IsDigit(stamp[1].fieldValues[1]) && IsDigit(stamp[2].fieldValues[1]) && hour <= 23 &&
+           stamp[3].fieldValues[0] <= 5 && IsDigit(stamp[3].fieldValues[1]);
+}
+
 } // namespace
 
 LiveClockSource SetLiveClockForTesting(LiveClockSource source) { return g_liveClockSource.exchange(source); }
@@ -189,17 +198,17 @@ bool CDataDecode::WriteCurrentDump(const std::wstring& path, unsigned long* erro
 
 void CDataDecode::WriteCurrentDumpTo(std::FILE* file)
 {
-    const LiveClockSource source = g_liveClockSource.load();
-    const LiveClock now = source ? source() : ComputerLocalTime();
+    const LiveClock now = DecoderClockNow();
     std::fprintf(file, "%s\n", FormatLiveClockLine(now.year, now.month, now.day, now.hour, now.minute).c_str());
 
-    // Year of the stamp, searched back from the year after the last one found.
+    // Year of the stamp, searched back from the year after the last one found. A stamp that is no
+    // time of day (erased or random bytes) has none: such a reading is placed nowhere.
     const std::vector<AddressEntry>& s = m_stampTable;
     const int month = static_cast<int>(std::wcstol(s[0].valueTexts[0].c_str(), nullptr, 10));
     const int weekday = static_cast<int>(std::wcstol(s[0].valueTexts[1].c_str(), nullptr, 10));
     const int day = static_cast<int>(std::wcstol(s[1].valueTexts[0].c_str(), nullptr, 10));
     long year = -1;
-    if (month <= 12)
+    if (month <= 12 && StampHasATimeOfDay(s))
         year = CCheckValidDate().InferYearFromWeekday(m_liveYear + 1, weekday, month, day);
     // A stamp without a fitting year does not spoil the search for the later ones.
     if (year != -1)

@@ -236,6 +236,13 @@ TEST(LatestRecordLine, MonthAboveTwelveGivesYearMinusOne)
     EXPECT_EQ("-1", f[0]);
     EXPECT_EQ("13", f[2]);
     EXPECT_EQ("1", f[3]);
+
+    // Nor a year after the computer's date: on 13 December 2026, Tuesday 2 February is of 2010, not 2027.
+    const LiveClockSource previous = SetLiveClockForTesting([] { return LiveClock{2026, 12, 13, 12, 0}; });
+    r[0] = 0x22; r[1] = 0x02;
+    EXPECT_EQ("-1", SplitFields(RecordTexts(r).Line(2027))[0]);
+    EXPECT_EQ("2010", SplitFields(RecordTexts(r).Line(2011))[0]);
+    SetLiveClockForTesting(previous);
 }
 
 // The longest line a corrupt record can produce reaches the station object's getter whole: its last
