@@ -617,6 +617,59 @@ TEST_F(RecordFilesTest, StagedRainIsTheSameAtEveryMergeAndEmptyRecordWritesNothi
     const std::string first = record->BuildStagedLine(0, 12.0);
     EXPECT_EQ(first.substr(first.size() - 5), ",9,, ");
 
+    // A counter that went back (new batteries) while the program did not run, after a reset at 100
+    // counts: seen in the history at the next start, the records after it rise by what fell from the
+    // count kept at the last record taken in, and so does the rain since the reset (control 1098).
+    auto rainOf = [&](int row, const RainBase& b) {
+        std::string line = record->BuildStagedLine(row, b);
+        line.pop_back();
+        return line.substr(line.rfind(',') + 1);
+    };
+    const std::wstring kept = ScratchFolder(L"rain_went_back");
+    auto started = [&] {
+        auto dlg = std::make_unique<CMainRecords>();
+        dlg->m_installFolder = kept;
+        dlg->m_rainCounterAtReset = RainCountsToMm(100);
+        dlg->SetRainResetTime(2014, 1, 18, 10, 5);
+        return dlg;
+    };
+    record->m_rainColumn[0] = RainCountsToMm(150);  // 10:10: 50 counts since the reset
+    record->m_rainColumn[1] = RainCountsToMm(10);   // 10:15: went back
+    record->m_rainColumn[2] = RainCountsToMm(30);   // 10:20: 20 counts on
+    auto before = started();
+    before->TakeRainRecord(record->RowTime(0), record->m_rainColumn[0]);
+    const std::string firstLine = record->BuildStagedLine(0, before->RainBaseOfTheReset());
+    auto again = started();
+    ASSERT_TRUE(again->LoadRainTaken());
+    again->TakeRainOfHistory(*record);
+    const RainBase taken = again->RainBaseOfTheReset();
+    EXPECT_EQ(record->BuildStagedLine(0, taken), firstLine);
+    EXPECT_EQ(rainOf(0, taken) + " " + rainOf(1, taken) + " " + rainOf(2, taken), "35.3 35.3 49.4");
+    EXPECT_NEAR(RainSinceTheResetNow(taken, RainCountsToMm(35)), RainCountsToMm(75), 1e-9);
+    // Lower again, seen only live: what was counted, until a record counts on from it.
+    EXPECT_NEAR(RainSinceTheResetNow(taken, RainCountsToMm(4)), RainCountsToMm(70), 1e-9);
+    // The same after a start again; a damaged kept file counts from the reset; a new reset from zero.
+    auto third = started();
+    ASSERT_TRUE(third->LoadRainTaken());
+    EXPECT_EQ(record->LastRecordLines(third->RainBaseOfTheReset()), record->LastRecordLines(taken));
+    WriteBytes(kept + L"rRainSinceReset.dat", ReadBytes(kept + L"rRainSinceReset.dat").substr(1));
+    EXPECT_FALSE(started()->LoadRainTaken());
+    third->m_rainCounterAtReset = RainCountsToMm(30);
+    third->SetRainResetTime(2014, 1, 18, 10, 20);
+    EXPECT_EQ(RainSinceTheResetNow(third->RainBaseOfTheReset(), RainCountsToMm(30)), 0.0);
+    // Restarts out of order are no kept count; without a reset (a first start) nothing is taken in.
+    RainBase swapped = taken;
+    swapped.restarts.push_back(swapped.restarts[0]);
+    EXPECT_FALSE(RainBaseOfBytes(RainBaseBytes(swapped), &swapped));
+    RainBase noReset(12.0);
+    EXPECT_FALSE(TakeRainRecord(noReset, RecordTime{2014, 1, 18, 10, 30}, 1.0));
+    // Round the top from near it: counted on across the top, also once the counter is far past it.
+    RainBase wrap(RainCountsToMm(65000));
+    wrap.resetTime = RecordTime{2014, 1, 18, 10, 5};
+    for (const auto& [minute, counts] : {std::pair{10, 65530}, {15, 3}, {20, 5000}})
+        EXPECT_TRUE(TakeRainRecord(wrap, RecordTime{2014, 1, 18, 10, minute}, RainCountsToMm(counts)));
+    EXPECT_NEAR(RainCountOf(wrap, wrap.lastTime, wrap.lastCounter), RainCountsToMm(5535), 1e-9);
+
     std::wstring folder = ScratchFolder(L"empty");
     WriteBytes(folder + STAGING_FILE_NAME, "kept\r\n");
     ReadingsRecord empty;
