@@ -623,7 +623,7 @@ TEST_F(RecordFilesTest, StagedRainIsTheSameAtEveryMergeAndEmptyRecordWritesNothi
     auto rainOf = [&](int row, const RainBase& b) {
         std::string line = record->BuildStagedLine(row, b);
         line.pop_back();
-        return line.substr(line.rfind(',') + 1);
+        return line.substr(line.find_first_not_of(' ', line.rfind(',') + 1));   // after a missing direction
     };
     const std::wstring kept = ScratchFolder(L"rain_went_back");
     auto started = [&] {
