@@ -10,6 +10,13 @@
 
 void COrvelleDlg::AskCurrentRecordLine(std::function<void(const CString&)> then)
 {
+    // A reading whose time the station could not place in a year (an erased or garbled time stamp, a
+    // wiped clock) is shown, but adds no record: its line is empty, as for a record that could not be
+    // read.
+    if (!m_readings.HasStationYear()) {
+        then(CString());
+        return;
+    }
     // Read and copied on the owner's thread, with no other command between the read and the copies;
     // the line is made on the window's thread when they come.
     const int referenceYear = m_recordTime[RECORD_YEAR] + 1;

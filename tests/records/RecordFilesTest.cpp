@@ -38,7 +38,7 @@ std::vector<DumpRecordText> HistoryA()
 // 10:20 row (rain status "MISS") takes over from the row before it.
 const char* const kStaged[3] = {
     "2014,6,1,18,10,10,20.00,50.00,5.00,80.00,, , 1.50,90.00,-3.20,70.00,, , 0.00,1013.25,3,19.50,4.00,2.00,9,60.5,",
-    "2014,6,1,18,10,15,20.50,51.00,5.50,81.00,, , 1.60,91.00,-3.00,71.00,, , , 1013.00,0,, , , 0,67.6,",
+    "2014,6,1,18,10,15,20.50,51.00,5.50,81.00,, , 1.60,91.00,-3.00,71.00,, , , 1013.00,, , , , , 67.6,",
     "2014,6,1,18,10,20,21.00,52.00,6.00,82.00,, , 1.70,92.00,-2.80,72.00,, , 2.50,1013.50,2,20.00,5.00,3.00,8,67.6,",
 };
 
@@ -56,17 +56,17 @@ const char* const kDisplayHeader =
 
 // The staged lines in degF, MED/h, inHg, km/h and inch (worked out by hand: 20.00 C -> 68.00 F,
 // 1013.25 hPa x 0.02954 -> 29.93, 4.00 mph x 1.61 -> 6.44, 60.5 mm x 0.03937 -> 2.38, 2.50 UVI x 3/7
-// -> 1.07); blank and empty fields become empty, the direction " 0" is copied as it is.
+// -> 1.07); blank and empty fields become empty.
 const char* const kDisplay[3] = {
     "2014,6,1,18,10,10,68.00,50.00,41.00,80.00,,,34.70,90.00,26.24,70.00,,,0.00,29.93,3,67.10,6.44,3.22,9,2.38,",
-    "2014,6,1,18,10,15,68.90,51.00,41.90,81.00,,,34.88,91.00,26.60,71.00,,,,29.92,0,,,, 0,2.66,",
+    "2014,6,1,18,10,15,68.90,51.00,41.90,81.00,,,34.88,91.00,26.60,71.00,,,,29.92,,,,,,2.66,",
     "2014,6,1,18,10,20,69.80,52.00,42.80,82.00,,,35.06,92.00,26.96,72.00,,,1.07,29.94,2,68.00,8.05,4.83,8,2.66,",
 };
 
 // The same lines in the base units, every converted column written "%0.2f".
 const char* const kBaseCustom[3] = {
     "2014,6,1,18,10,10,20.00,50.00,5.00,80.00,,,1.50,90.00,-3.20,70.00,,,0.00,1013.25,3,19.50,4.00,2.00,9,60.50,",
-    "2014,6,1,18,10,15,20.50,51.00,5.50,81.00,,,1.60,91.00,-3.00,71.00,,,,1013.00,0,,,, 0,67.60,",
+    "2014,6,1,18,10,15,20.50,51.00,5.50,81.00,,,1.60,91.00,-3.00,71.00,,,,1013.00,,,,,,67.60,",
     "2014,6,1,18,10,20,21.00,52.00,6.00,82.00,,,1.70,92.00,-2.80,72.00,,,2.50,1013.50,2,20.00,5.00,3.00,8,67.60,",
 };
 
@@ -623,7 +623,7 @@ TEST_F(RecordFilesTest, StagedRainIsTheSameAtEveryMergeAndEmptyRecordWritesNothi
     auto rainOf = [&](int row, const RainBase& b) {
         std::string line = record->BuildStagedLine(row, b);
         line.pop_back();
-        return line.substr(line.rfind(',') + 1);
+        return line.substr(line.find_first_not_of(' ', line.rfind(',') + 1));   // after a missing direction
     };
     const std::wstring kept = ScratchFolder(L"rain_went_back");
     auto started = [&] {
