@@ -253,6 +253,7 @@ public:
     void WriteBackSettingsFile(const wchar_t* name, const std::vector<std::uint8_t>* read,
                                const std::vector<std::uint8_t>& values);
     bool SaveRainReset();
+    // Also reads back the records taken into the rain count since that reset (LoadRainTaken).
     bool LoadRainReset();
 
     // ---- menus (OrvelleDlgMenus.cpp) ------------------------------------------------------------
@@ -623,6 +624,7 @@ private:
     void ShowWindMaxima(const std::wstring& blank);
     void ShowRainTotalTexts(const std::wstring& blank);
     void TakeCurrentForecastGustAndChill();
+    // Control 1098: the rain since the reset of the current reading (RainSinceTheResetNow).
     void ShowRainSinceReset();
     void ShowUvTexts(const std::wstring& blank);
     void ShowPressureTexts();

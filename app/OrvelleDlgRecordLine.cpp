@@ -8,6 +8,13 @@
 
 void COrvelleDlg::AskCurrentRecordLine(std::function<void(const CString&)> then)
 {
+    // A reading whose time the station could not place in a year (an erased or garbled time stamp, a
+    // wiped clock) is shown, but adds no record: its line is empty, as for a record that could not be
+    // read.
+    if (!m_readings.HasStationYear()) {
+        then(CString());
+        return;
+    }
     // Read and copied on the owner's thread, with no other command between the read and the copies;
     // the line is made on the window's thread when they come.
     const int referenceYear = m_recordTime[RECORD_YEAR] + 1;
@@ -25,6 +32,11 @@ void COrvelleDlg::AskCurrentRecordLine(std::function<void(const CString&)> then)
             sources.value178 = texts.value178;
             sources.bcd7 = texts.bcd7;
             sources.bcd0 = texts.bcd0;
+            // The record taken into the rain count before its line is made against it.
+            RecordTime time;
+            double counter = 0;
+            if (RainOfRecordLine(sources.latest, &time, &counter))
+                TakeRainRecord(time, counter);
             then(CString(BuildRecordLine(sources, RainBaseOfTheReset())));
         });
 }

@@ -101,5 +101,7 @@ bool COrvelleDlg::LoadRainReset()
     m_rainResetTimeChart = ChartTimeOf(reset.year, reset.month, reset.day, reset.hour, reset.minute, 0);
     m_lastRainCounter = reset.counter;
     m_rainCounterAtReset = reset.counter;
+    // The records taken in since, when their file belongs to this reset.
+    LoadRainTaken();
     return true;
 }

@@ -345,6 +345,8 @@ void COrvelleDlg::OnFirstLiveRead(bool liveRead)
     m_recordTime[RECORD_YEAR] = m_readings.GetRecordYear();
     m_recordTime[RECORD_MONTH] = m_readings.GetRecordMonth();
     m_recordTime[RECORD_DAY] = m_readings.GetRecordDay();
+    // The downloaded records taken into the rain count before any line is made against it.
+    TakeRainOfHistory(m_readings);
     AskCurrentRecordLine([this](const CString& line) {
         m_lastRecordLine = line.str();
         FirstPollWithRecordLine();

@@ -140,7 +140,7 @@ void COrvelleDlg::ShowRainSinceReset()
     const double rain = m_readings.RainValue();
     if (IsMissing(rain))
         return;
-    const double sinceReset = RainSince(m_rainCounterAtReset, rain) * m_rainFactor;
+    const double sinceReset = RainSinceTheResetNow(RainBaseOfTheReset(), rain) * m_rainFactor;
     SetControlText(ID_RAIN_SINCE_RESET, values::RainText(sinceReset, m_rainFactor));
 }
 

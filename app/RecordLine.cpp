@@ -26,25 +26,41 @@ bool RainCounterMm(const std::string& text, double* mm)
     return true;
 }
 
+// The record's values ("values,": everything up to its last comma), time and rain counter (mm);
+// false when the record line has no rain counter or is no record of a real date.
+bool RecordOfLine(const std::wstring& recordLine, std::wstring* values, RecordTime* time, double* counterMm)
+{
+    const size_t comma = recordLine.rfind(L',');
+    if (comma == std::wstring::npos)
+        return false;
+    double counts = 0;
+    if (!TryParseReading(std::wstring_view(recordLine).substr(comma + 1), &counts))
+        return false;
+    *values = recordLine.substr(0, comma + 1);
+    *counterMm = RainCountsToMm(counts);
+    // The time read from the line as it is, with a count in place.
+    return LineHasRealTime(*values + L"0,", time);
+}
+
 // The record's values and its rain count: "values,rain," (empty when the record line has no rain
 // counter or is no record of a real date).
 std::wstring RecordPartOf(const std::wstring& recordLine, const RainBase& rainBase)
 {
-    const size_t comma = recordLine.rfind(L',');
-    if (comma == std::wstring::npos)
-        return std::wstring();
-    double counts = 0;
-    if (!TryParseReading(std::wstring_view(recordLine).substr(comma + 1), &counts))
-        return std::wstring();
-    const std::wstring values = recordLine.substr(0, comma + 1);
-    // The count depends on the record's time (read from the line as it is, with a count in place).
+    std::wstring values;
     RecordTime time;
-    if (!LineHasRealTime(values + L"0,", &time))
+    double counter = 0;
+    if (!RecordOfLine(recordLine, &values, &time, &counter))
         return std::wstring();
-    return values + OneDecimal(RainCountOf(rainBase, time, RainCountsToMm(counts))) + L",";
+    return values + OneDecimal(RainCountOf(rainBase, time, counter)) + L",";
 }
 
 }  // namespace
+
+bool RainOfRecordLine(const std::wstring& recordLine, RecordTime* time, double* counterMm)
+{
+    std::wstring values;
+    return RecordOfLine(recordLine, &values, time, counterMm);
+}
 
 bool LineHasRealTime(const std::wstring& line, RecordTime* time)
 {

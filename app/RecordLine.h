@@ -30,6 +30,10 @@ std::wstring BuildRecordLine(const RecordLineSources& sources, const RainBase& r
 // counter is not a number, or its date is not a real date.
 std::wstring BuildHistoryRecordLine(const std::wstring& recordLine, const RainBase& rainBase);
 
+// The time and rain counter (mm) of a station's record line (its last field is the counter); false
+// when it has none or is no record of a real date.
+bool RainOfRecordLine(const std::wstring& recordLine, RecordTime* time, double* counterMm);
+
 // True when the line begins with six comma-separated numbers that make a real date and time.
 bool LineHasRealTime(const std::wstring& line, RecordTime* time = nullptr);
 

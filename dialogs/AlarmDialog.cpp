@@ -309,18 +309,25 @@ void CAlarmDialogDlg::ShowLimit(int edit, int tenths)
 
 // ---- changes --------------------------------------------------------------------------------------
 
-void CAlarmDialogDlg::OnTimeAlarmClicked(UINT)
+void CAlarmDialogDlg::OnTimeAlarmClicked(UINT id)
 {
+    m_lastChanged = static_cast<int>(id);
     UpdatePreAlarmControls();
     EnableUpload(true);
 }
 
-void CAlarmDialogDlg::OnOtherAlarmClicked(UINT) { EnableUpload(true); }
+void CAlarmDialogDlg::OnOtherAlarmClicked(UINT id)
+{
+    m_lastChanged = static_cast<int>(id);
+    EnableUpload(true);
+}
 
 void CAlarmDialogDlg::OnEditFocus(UINT id)
 {
-    if (OneOf(VALUE_EDITS, static_cast<int>(id)))
+    if (OneOf(VALUE_EDITS, static_cast<int>(id))) {
         m_editTouched = 1;
+        m_lastChanged = static_cast<int>(id);
+    }
 }
 
 void CAlarmDialogDlg::OnEditChange(UINT id)
@@ -336,6 +343,7 @@ void CAlarmDialogDlg::OnAmPmChanged(UINT id)
 {
     if (!TwelveHour())
         return;
+    m_lastChanged = static_cast<int>(id);
     const int selection = id == WEEKDAY_AM_PM ? m_weekdayAmPm.GetCurSel() : m_singleAmPm.GetCurSel();
     const int initial = id == WEEKDAY_AM_PM ? m_initialWeekdayPm : m_initialSinglePm;
     if (selection != initial)
@@ -519,5 +527,5 @@ void CAlarmDialogDlg::TakeUploadOutcome(const AlarmRecord& record, bool written,
         m_temperatureUpperSpin.SetRange32(m_temperatureLower, TEMPERATURE_LIMIT_HIGHEST);
         m_temperatureLowerSpin.SetRange32(TEMPERATURE_LIMIT_LOWEST, m_temperatureUpper);
     }
-    EnableUpload(false);
+    DisableKeepingKeys(*this, UPLOAD_BUTTON, m_lastChanged);
 }

@@ -1,7 +1,9 @@
 // The alarm dialog: the alarms the station keeps (temperature limits, rainfall, wind-speed and
 // gust limits, the weekday and single alarm clock times, the pre-alarm with its period and
 // duration), each with an on/off check box. "Upload new setting" hands the edited values as one
-// record to the main window's WriteAlarms; "Close" hands nothing back.
+// record to the main window's WriteAlarms; "Close" hands nothing back. Once the outcome greys
+// Upload, the focus goes back to the control changed last (else to Close), so that the keys go on
+// working.
 #pragma once
 #include "controls/CaptionButton.h"
 #include "dialogs/StationWriters.h"
@@ -64,6 +66,7 @@ private:
 
     int m_lastTypedLimit = 0;    // the temperature limit's edit typed in last (0: none yet)
     bool m_showingLimit = false; // set while the dialog writes a limit's text itself
+    int m_lastChanged = 0;       // the control the user changed or typed in last: the focus after an upload
 
     CComboBox m_weekdayAmPm;   // 1145
     CComboBox m_singleAmPm;    // 1031

@@ -272,6 +272,7 @@ void CLocationDialogDlg::OnSelectionChanged(UINT id)
         return;
     const LocationSideIds& ids = kLocationSideIds[side];
     const int control = static_cast<int>(id);
+    m_lastChanged = control;
     if (control == ids.region || control == ids.city) {
         const int region = SelectedRegion(side);
         const int city = control == ids.region ? CityAtRegionPosition(region, 0) : SelectedCity(side);
@@ -295,6 +296,7 @@ void CLocationDialogDlg::OnSelectionChanged(UINT id)
 
 void CLocationDialogDlg::OnEditFocus(UINT id)
 {
+    m_lastChanged = static_cast<int>(id);
     int side = 0;
     if (FindSide(id, &side) && NumberFieldOf(side, id) >= 0)
         m_editing = 1;
@@ -409,17 +411,17 @@ void CLocationDialogDlg::TakeUploadOutcome(const StationCities& cities, bool wri
         RestoreCurrentSetting();
         for (int side = 0; side < LOCATION_SIDES; ++side)
             ShowCurrentSettingTexts(side);
-        return;
+    } else {
+        for (int side = 0; side < LOCATION_SIDES; ++side) {
+            stationsettings::StationCity city = cities[side];
+            CString shownName;
+            GetDlgItemText(kLocationSideIds[side].name, shownName);
+            city.name = shownName.str();
+            SetCurrentCity(side, city);
+            ShowCurrentSettingTexts(side);
+        }
     }
-    for (int side = 0; side < LOCATION_SIDES; ++side) {
-        stationsettings::StationCity city = cities[side];
-        CString shownName;
-        GetDlgItemText(kLocationSideIds[side].name, shownName);
-        city.name = shownName.str();
-        SetCurrentCity(side, city);
-        ShowCurrentSettingTexts(side);
-    }
-    EnableUpload(false);
+    DisableKeepingKeys(*this, LOCATION_UPLOAD_BUTTON, m_lastChanged);
 }
 
 // After a failed upload every control shows the current setting again.
@@ -431,5 +433,4 @@ void CLocationDialogDlg::RestoreCurrentSetting()
         PutCurrentSetting(side);
     }
     m_filling = false;
-    EnableUpload(false);
 }

@@ -8,7 +8,8 @@
 // the station holds then, when the writer could read it again. A number field that holds no number,
 // or a time offset beyond those in use on the earth (which the sunrise and sunset computation
 // takes), stops the upload with a message and the focus on that field. A user-defined city's name
-// field left empty keeps the city's previous name.
+// field left empty keeps the city's previous name. Once the outcome greys Upload, the focus goes
+// back to the control changed last (else to Close), so that the keys go on working.
 // Upload is enabled only by a change the user makes that differs from the current setting.
 #pragma once
 #include "controls/CaptionButton.h"
@@ -59,6 +60,7 @@ private:
     CSpinButtonCtrl m_spins[LOCATION_SIDES][LOCATION_NUMBER_FIELDS];
     CCaptionButton m_uploadButton;
     bool m_filling = false;  // the dialog itself is filling controls: no user change
+    int m_lastChanged = 0;   // the control the user chose in or typed in last: the focus after an upload
 
     // ---- layout and lists (LocationDialog.cpp) ----
     void LayOut();

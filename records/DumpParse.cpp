@@ -169,9 +169,8 @@ void ParseDumpText(ReadingsRecord& record, std::string_view text)
         // Line 3: UV, pressure, forecast, wind chill, gust.
         const auto& f3 = tokens.Fields(lineOf(o, 3));
         record.m_uvColumn[r] = Reading(FieldAt(f3, 2));
-        record.m_pressureColumn[r] = Reading(FieldAt(f3, 3));
-        std::string_view forecast = FieldAt(f3, 5);
-        record.m_forecastColumn[r] = forecast == "UU" ? 0 : LeadingInt(forecast);
+        record.m_pressureColumn[r] = PressureOrMissing(FieldAt(f3, 3));
+        record.m_forecastColumn[r] = IntReadingOrMissing(FieldAt(f3, 5));
         record.m_windChillColumn[r] = Reading(FieldAt(f3, 6));
         record.m_windGustColumn[r] = Reading(FieldAt(f3, 7));
 
@@ -179,6 +178,7 @@ void ParseDumpText(ReadingsRecord& record, std::string_view text)
         const auto& f4 = tokens.Fields(lineOf(o, 4));
         record.m_windSpeedColumn[r] = Reading(FieldAt(f4, 0));
         std::string_view direction = FieldAt(f4, 1);
+        record.m_windDirectionColumn[r] = MISSING_VALUE;   // unless it is a compass text
         for (int k = 0; k < COMPASS_POINT_COUNT; ++k)
             if (direction == g_compassTexts[k]) {
                 record.m_windDirectionColumn[r] = k;
@@ -227,7 +227,7 @@ void ParseDumpText(ReadingsRecord& record, std::string_view text)
     for (int t = LINE_HOURLY_PRESSURE; t < LINE_HOURLY_PRESSURE + 4; ++t)
         for (std::string_view field : tokens.Fields(t))
             if (k < 25)
-                record.m_headerHourlyPressure[k++] = Reading(field);
+                record.m_headerHourlyPressure[k++] = PressureOrMissing(field);
 
     // Daily UV maxima.
     {

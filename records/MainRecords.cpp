@@ -111,7 +111,7 @@ RainBase CMainRecords::RainBaseOfTheReset() const
     RainBase base(m_rainCounterAtReset);
     base.resetTime = RecordTime{m_rainResetTime[0], m_rainResetTime[1], m_rainResetTime[2], m_rainResetTime[3],
                                 m_rainResetTime[4]};
-    return base;
+    return SameRainReset(m_rainTaken, base) ? m_rainTaken : base;
 }
 
 double CMainRecords::ToDisplayTemperature(double celsius) const

@@ -103,8 +103,22 @@ public:
         const int time[5] = {year, month, day, hour, minute};
         std::copy(std::begin(time), std::end(time), std::begin(m_rainResetTime));
     }
-    // The counter and time of the last rain reset, which the record files' rain counts are taken against.
+    // The counter and time of the last rain reset and the station's records taken in since, which the
+    // record files' rain counts and the rain since the reset are taken against.
     RainBase RainBaseOfTheReset() const;
+    // The records taken in since a rain reset (see RainCounter.h), kept in "rRainSinceReset.dat" beside
+    // the reset file; they count only while that reset is the one of m_rainResetTime and
+    // m_rainCounterAtReset, so that a new reset starts from zero.
+    RainBase m_rainTaken;
+    // Takes the station's records into the rain count, oldest first (every row of a history, or one
+    // record); when that changed the count, it is kept and its file replaced (in one step) before any
+    // line made against it is staged. A file that cannot be written is written with the next record.
+    void TakeRainOfHistory(const ReadingsRecord& history);
+    void TakeRainRecord(const RecordTime& time, double counterMm);
+    // Reads the kept count back; false, and the count starts from the reset, when the file is missing
+    // or damaged.
+    bool LoadRainTaken();
+    std::wstring RainTakenPath() const;  // "rRainSinceReset.dat" in m_installFolder
     double m_lastRainCounter = 0.0;        // rain counter (mm) at the previous reading
     double m_rainSinceHourlyRow = 0.0;     // rain (mm) taken in since the last hourly history row
     std::wstring m_lastRecordLine;

@@ -72,3 +72,11 @@ int IntReadingOrMissing(std::string_view text)
 }
 
 int IntReadingOrMissing(std::wstring_view text) { return IntReadingOrMissing(NarrowText(text)); }
+
+double PressureOrMissing(std::string_view text)
+{
+    const double hPa = ReadingOrMissing(text);
+    return IsMeasuredPressure(hPa) ? hPa : DISPLAY_MISSING;
+}
+
+double PressureOrMissing(std::wstring_view text) { return PressureOrMissing(NarrowText(text)); }

@@ -29,5 +29,10 @@ double ReadingOrMissing(std::wstring_view text);
 int IntReadingOrMissing(std::string_view text);
 int IntReadingOrMissing(std::wstring_view text);
 
+// A pressure reading (hPa), or DISPLAY_MISSING when it is missing or one no station measures
+// (IsMeasuredPressure: 0 hPa, or above 1600 hPa as erased memory gives).
+double PressureOrMissing(std::string_view text);
+double PressureOrMissing(std::wstring_view text);
+
 // True when a number stands for a missing value (at or below -999).
 inline bool IsMissing(double value) { return value <= MISSING_VALUE; }

@@ -271,7 +271,7 @@ double ReadingsRecord::GetChannelHumidity(int sensor) const
 }
 
 double ReadingsRecord::GetUvIndex() const { return TextToDouble(SLOT_UV); }
-double ReadingsRecord::GetPressure() const { return TextToDouble(SLOT_PRESSURE); }
+double ReadingsRecord::GetPressure() const { return PressureOrMissing(std::wstring_view(ValueText(SLOT_PRESSURE))); }
 int ReadingsRecord::GetForecastFlag() const { return TextToInt(SLOT_FORECAST_FLAG); }
 int ReadingsRecord::GetForecastCode() const { return TextToInt(SLOT_FORECAST_CODE); }
 double ReadingsRecord::GetWindChill() const { return TextToDouble(SLOT_WIND_CHILL); }
@@ -290,6 +290,12 @@ int ReadingsRecord::GetRecordYear() const
     if (now == static_cast<std::time_t>(-1) || localtime_s(&local, &now) != 0)
         return 0;
     return local.tm_year + 1900;
+}
+
+bool ReadingsRecord::HasStationYear() const
+{
+    const int year = TextToInt(SLOT_RECORD_YEAR);
+    return year != -1 && year != MISSING_VALUE;
 }
 
 int ReadingsRecord::GetRecordMonth() const { return TextToInt(SLOT_RECORD_MONTH); }

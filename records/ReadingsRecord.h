@@ -146,6 +146,9 @@ public:
     double RainValue();
     bool IsRainCleared() const;                      // slot 30 is "CLEAR"
     int GetRecordYear() const;                       // "-1" gives the current local year
+    // The reading's year is the station's ("-1": the station's time stamp could not be placed in any
+    // year, and GetRecordYear only stands in the computer's).
+    bool HasStationYear() const;
     int GetRecordMonth() const;
     int GetRecordDay() const;
     int GetRecordHour() const;
@@ -182,13 +185,13 @@ public:
     double m_headerHourlyPressure[25] = {};   // latest hour first, hPa
     double m_headerUvDailyMax[8] = {};
     double* m_windSpeedColumn = nullptr;
-    double* m_windDirectionColumn = nullptr;  // compass index 0..15
+    double* m_windDirectionColumn = nullptr;  // compass index 0..15, or MISSING_VALUE
     double* m_windChillColumn = nullptr;
     double* m_windGustColumn = nullptr;
     double* m_rainColumn = nullptr;           // millimetres
     double* m_uvColumn = nullptr;
     double* m_pressureColumn = nullptr;       // hPa
-    int* m_forecastColumn = nullptr;
+    int* m_forecastColumn = nullptr;          // forecast code, or MISSING_VALUE
     int* m_yearColumn = nullptr;
     int* m_monthColumn = nullptr;
     int* m_dayColumn = nullptr;

@@ -459,6 +459,7 @@ bool MergeStagedRecords(CMainRecords& dlg, bool firstPass)
 void StageDownloadedRecords(CMainRecords& dlg, const ReadingsRecord& history)
 {
     ClearFileError();
+    dlg.TakeRainOfHistory(history);
     const RainBase rainBase = dlg.RainBaseOfTheReset();
     if (!history.AppendLastRecords(rainBase, dlg.m_installFolder + STAGING_FILE_NAME))
         for (std::string& line : history.LastRecordLines(rainBase))

@@ -261,7 +261,8 @@ bool MergeStagedRecords(const std::wstring& installFolder, bool firstPass, const
 // afterwards whether lines still wait. Notices that wait (m_recordFiles.notices, from this merge or
 // from the start's preparation) are handed to the dialog (RecordFileNoticesWaiting).
 bool MergeStagedRecords(CMainRecords& dlg, bool firstPass);
-// Stages the downloaded history's records (AppendLastRecords against the last rain reset); those that
+// Stages the downloaded history's records (AppendLastRecords against the last rain reset, the
+// history's records taken into the rain count first: TakeRainOfHistory); those that
 // cannot be staged now (a full disk) wait in m_unstagedRecordLines and are staged with the next merge.
 void StageDownloadedRecords(CMainRecords& dlg, const ReadingsRecord& history);
 // A later pass with new record lines (narrow text, no line end), in the order given.

@@ -57,12 +57,13 @@ std::string ReadingsRecord::BuildStagedLine(int r, const RainBase& rainBase) con
     AppendValue(line, m_windSpeedColumn[r]);
     AppendValue(line, m_windDirectionColumn[r], "%.0f,");
 
-    // The rain count; a row without a counter takes the previous row's.
-    double counter = m_rainColumn[r];
-    if (!(counter > 0) && r > 0 && m_rainColumn[r - 1] > 0)
-        counter = m_rainColumn[r - 1];
+    // The rain count; a row without a counter takes the previous row's, counted as at that row.
+    int counterRow = r;
+    if (!(m_rainColumn[r] > 0) && r > 0 && m_rainColumn[r - 1] > 0)
+        counterRow = r - 1;
+    const double counter = m_rainColumn[counterRow];
     if (counter > 0) {
-        AppendValue(line, RainCountOf(rainBase, RowTime(r), counter), "%.1f,");
+        AppendValue(line, RainCountOf(rainBase, RowTime(r), counter, RowTime(counterRow)), "%.1f,");
     } else {
         line += ", ";
     }

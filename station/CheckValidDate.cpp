@@ -21,10 +21,15 @@ bool StationCodeInRange(int code) { return code >= 0 && code <= 7; }
 
 CCheckValidDate::~CCheckValidDate() = default;
 
-int CalendarWeekday(int year, int month, int day)
+int64_t CalendarDay(int year, int month, int day)
 {
     // The first of the month plus (day - 1) days gives the roll-over into the next month.
-    const int64_t days = DaysFromCivil(year, month, 1) + (day - 1);
+    return DaysFromCivil(year, month, 1) + (day - 1);
+}
+
+int CalendarWeekday(int year, int month, int day)
+{
+    const int64_t days = CalendarDay(year, month, day);
     // 1970-01-01 was a Thursday (calendar weekday 5).
     int64_t index = (days + 4) % 7;   // 0 Sunday
     if (index < 0)
@@ -40,11 +45,17 @@ int CalendarWeekdayOfStationCode(int code)
 
 int CCheckValidDate::InferYearFromWeekday(int referenceYear, int weekday, int month, int day) const
 {
-    if (month < 1 || month > 12 || day < 1 || day > 31 || !StationCodeInRange(weekday) || referenceYear < 2005)
+    return InferYearFromWeekday(referenceYear, weekday, month, day, INT64_MAX);
+}
+
+int CCheckValidDate::InferYearFromWeekday(int referenceYear, int weekday, int month, int day, int64_t latestDay) const
+{
+    if (month < 1 || month > 12 || day < 1 || day > 31 || !StationCodeInRange(weekday) ||
+        referenceYear < FIRST_STATION_YEAR)
         return -1;
     const int target = CalendarWeekdayOfStationCode(weekday);
     for (int year = referenceYear; year >= referenceYear - 3; --year) {
-        if (CalendarWeekday(year, month, day) == target)
+        if (CalendarWeekday(year, month, day) == target && CalendarDay(year, month, day) <= latestDay)
             return year;
     }
     return -1;

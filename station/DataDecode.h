@@ -156,6 +156,13 @@ struct LiveClock {
     long year, month, day, hour, minute;
 };
 using LiveClockSource = LiveClock (*)();
-// Tests: the clock the live record file takes its first line from (nullptr: the computer's local
-// time). Returns the previous source.
+// Tests: the clock the decoder takes as the computer's (the live record file's first line, the latest
+// day a record can have); nullptr: the computer's local time. Returns the previous source.
 LiveClockSource SetLiveClockForTesting(LiveClockSource source);
+// The computer's local time as the decoder takes it.
+LiveClock DecoderClockNow();
+// The latest day (CalendarDay) a station record can lie on: the computer's date plus one day, the
+// longest record interval, so that a station whose clock runs some hours ahead keeps its records.
+int64_t LatestRecordDay();
+// A year the station's clock can show: from FIRST_STATION_YEAR to the computer's year plus one.
+bool IsStationYear(int year);

@@ -70,6 +70,19 @@ std::wstring WindStatusText(int status)
     }
 }
 
+std::wstring WindPatternText(int units, int tenths, int tens, int hundreds)
+{
+    if (units != tenths || tenths != tens || units <= 9)
+        return {};
+    if (units == 0x0F)
+        return L"MISS";
+    if (hundreds != 0)
+        return {};
+    return units == 0x0E ? L"MISS" : L"UU";
+}
+
+bool IsMeasuredPressure(double hPa) { return hPa > 0 && hPa <= HIGHEST_PRESSURE_HPA; }
+
 std::string NarrowText(std::wstring_view text)
 {
     std::string narrow;

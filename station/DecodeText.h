@@ -23,6 +23,17 @@ std::wstring CompassWord(int index);
 // Wind status nibble: 0 "DEFAULT", 10 "RESTART", 13 "CLEAR", 14 "MISS", other "UU".
 std::wstring WindStatusText(int status);
 
+// The station's no-data patterns of a wind speed, by its digits (units, tenths, tens) and its hundreds
+// bit: one digit above 9 in all three places without the hundreds bit, "MISS" for 0xE and "UU" for the
+// others (0xB among them); all three 0xF (erased memory) "MISS" with the hundreds bit too; an empty
+// text for any other.
+std::wstring WindPatternText(int units, int tenths, int tens, int hundreds);
+
+// Pressures no station measures: 0 hPa (zeroed memory) and above 1600 hPa (erased memory, 0xFFFF, and
+// the patterns a station fills unused memory with). Such a pressure is no reading.
+constexpr double HIGHEST_PRESSURE_HPA = 1600;
+bool IsMeasuredPressure(double hPa);
+
 // Wide text to narrow text, for ASCII decoder texts (a character above 0x7F becomes '?').
 std::string NarrowText(std::wstring_view text);
 // Wide text in the program's ANSI code page (CP_ACP), for names and lines that leave the

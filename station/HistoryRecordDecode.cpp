@@ -39,18 +39,15 @@ std::wstring RecordHumidity(uint8_t h)
 }
 
 // Wind speed over bytes x, y: units hi(x), tenths lo(x), tens lo(y), hundreds bit 4 of y; at most
-// 199.9. The station's patterns 0xBB 0x0B and 0xEE 0x0E read "UU" and "MISS".
+// 199.9. The station's no-data patterns (WindPatternText) read "UU" and "MISS".
 std::wstring RecordWind(uint8_t x, uint8_t y)
 {
     const int tenths = Lo(x), units = Hi(x), tens = Lo(y), hundreds = (y >> 4) & 1;
     float value = static_cast<float>(units + 10.0 * tens + 100.0 * hundreds + 0.1 * tenths);
     if (value > 199.9f)
         value = 199.9f;
-    if (hundreds == 0 && tenths == 11 && units == 11 && tens == 11)
-        return L"UU";
-    if (hundreds == 0 && tenths == 14 && units == 14 && tens == 14)
-        return L"MISS";
-    return TextF2(value);
+    const std::wstring pattern = WindPatternText(units, tenths, tens, hundreds);
+    return pattern.empty() ? TextF2(value) : pattern;
 }
 
 int TextNumber(const std::wstring& text)
@@ -100,9 +97,12 @@ void FormHistoryRecordTexts(AddressEntry* r)
         Put(r[27], 1, TextD(b(27) & 0x07));                      // forecast code
     }
 
-    // Wind chill: present with bit 6 of 29; its digits are not checked.
+    // Wind chill: present with bit 6 of 29; a digit above 9 reads as a temperature's does, the marker
+    // of lo(28).
     if (!(b(29) & 0x40)) {
         Put(r[28], 0, L"OUT");
+    } else if (Lo(b(28)) > 9 || Hi(b(28)) > 9 || Lo(b(29)) > 9) {
+        Put(r[28], 0, NibbleMarker(Lo(b(28))));
     } else {
         double value = Hi(b(28)) + 10.0 * Lo(b(29)) + 0.1 * Lo(b(28)) + 0.05 * ((b(29) >> 5) & 1);
         if (!(b(29) & 0x80))
@@ -131,10 +131,11 @@ std::wstring BuildRecordLine(const AddressEntry* r, int referenceYear)
     const int day = TextNumber(text(1, 0));
     const int hour = TextNumber(text(2, 0));
     const int minute = TextNumber(text(3, 0));
+    // No year that would put the record after the computer's date (plus a day).
     int year = -1;
     if (month <= 12) {
         CCheckValidDate dates;
-        year = dates.InferYearFromWeekday(referenceYear, weekday, month, day);
+        year = dates.InferYearFromWeekday(referenceYear, weekday, month, day, LatestRecordDay());
     }
 
     wchar_t head[96];
@@ -151,7 +152,7 @@ std::wstring BuildRecordLine(const AddressEntry* r, int referenceYear)
         field(text(kChannelHumidity[c], 0));
     }
     field(text(23, 0));
-    field(text(25, 0));
+    field(IsMeasuredPressure(std::wcstod(text(25, 0).c_str(), nullptr)) ? text(25, 0) : std::wstring(L" "));
     field(text(27, 1));
     field(text(28, 0));
     field(text(30, 0));

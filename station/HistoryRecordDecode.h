@@ -14,5 +14,7 @@ void FormHistoryRecordTexts(AddressEntry* record);
 bool IsRecordLineMarker(const std::wstring& text);
 
 // The record line of a decoded record (26 fields): year, weekday, month, day, hour, minute, the
-// readings, the direction index and the rain counter. A marker field becomes a single blank.
+// readings, the direction index and the rain counter. A marker field, and a pressure no station
+// measures (IsMeasuredPressure), become a single blank. The year is searched back from
+// referenceYear, passing over the years that would put the record after LatestRecordDay; -1 when none.
 std::wstring BuildRecordLine(const AddressEntry* record, int referenceYear);

@@ -1,4 +1,5 @@
 // Every history slot of the memory: its value texts, its year and the seconds to the next newer record.
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <cwchar>
@@ -103,21 +104,6 @@ void CDataDecode::BuildRecordYearsAndSeconds()
     auto text = [this](int address, int field) -> const std::wstring& {
         return m_addressTable[address].valueTexts[field];
     };
-
-    // Older records: the year in which the record's date falls on its weekday, searched back from the
-    // year of the next newer record.
-    for (int s = kStoredYearCount; s < slots; ++s) {
-        const int a = RecordSlotAddress(s);
-        const int month = TextNumber(text(a, 0));
-        const int weekday = TextNumber(text(a, 1));
-        const int day = TextNumber(text(a + 1, 0));
-        const int newerYear = TextNumber(m_recordTexts[s - 1]);
-        int year = -1;
-        if (month <= 12)
-            year = dates.InferYearFromWeekday(newerYear, weekday, month, day);
-        m_recordTexts[s] = year > 0 ? TextD(year) : std::wstring(L"1999");
-    }
-
     auto timeOf = [&](int s) {
         const int a = RecordSlotAddress(s);
         RecordTime t;
@@ -130,14 +116,53 @@ void CDataDecode::BuildRecordYearsAndSeconds()
         return t;
     };
 
-    m_recordSeconds[0] = 0;
-    for (int s = 1; s < slots; ++s) {
-        const RecordTime older = timeOf(s);
-        if (!older.IsPlausible() || !dates.DateMatchesWeekday(older.year, older.month, older.day, older.weekday))
-            continue;   // stays -1
-        const RecordTime newer = timeOf(s - 1);
-        if (!newer.IsPlausible())
+    // Each record's year, newest first: a stored year that its record can have stays; otherwise (and
+    // for every record older than the stored years) the year in which the record's date falls on its
+    // weekday, searched back from the next newer record's year (the newest record's: from the
+    // station's own year). No record lies after the computer's date nor after its next newer record,
+    // each plus a day; a record for which no year is found keeps no date ("1999" beyond the stored
+    // years, the stored text within them) and no interval.
+    const int64_t latestDay = LatestRecordDay();
+    const int stationYear = IsStationYear(m_liveYear) ? m_liveYear : -1;
+    std::vector<bool> dated(static_cast<size_t>(slots), false);
+    for (int s = 0; s < slots; ++s) {
+        const RecordTime t = timeOf(s);
+        int64_t latest = latestDay;
+        if (s > 0 && dated[s - 1]) {
+            const RecordTime newer = timeOf(s - 1);
+            latest = std::min(latest, CalendarDay(newer.year, newer.month, newer.day) + 1);
+        }
+        if (s < kStoredYearCount && t.year >= FIRST_STATION_YEAR &&
+            dates.DateMatchesWeekday(t.year, t.month, t.day, t.weekday) &&
+            CalendarDay(t.year, t.month, t.day) <= latest) {
+            dated[s] = true;
             continue;
-        m_recordSeconds[s] = static_cast<int32_t>(newer.LocalSeconds() - older.LocalSeconds());
+        }
+        const int reference = s == 0 ? stationYear : TextNumber(m_recordTexts[s - 1]);
+        const int year = dates.InferYearFromWeekday(reference, t.weekday, t.month, t.day, latest);
+        if (year > 0)
+            m_recordTexts[s] = TextD(year);
+        else if (s >= kStoredYearCount)
+            m_recordTexts[s] = L"1999";
+        dated[s] = year > 0;
+    }
+
+    // Seconds to the next newer record (the newest record: 0); -1 for a record without a valid date and
+    // time, and for seconds that do not fit.
+    for (int s = 0; s < slots; ++s) {
+        const RecordTime older = timeOf(s);
+        if (!dated[s] || !older.IsPlausible() ||
+            !dates.DateMatchesWeekday(older.year, older.month, older.day, older.weekday))
+            continue;   // stays -1
+        if (s == 0) {
+            m_recordSeconds[0] = 0;
+            continue;
+        }
+        const RecordTime newer = timeOf(s - 1);
+        if (!dated[s - 1] || !newer.IsPlausible())
+            continue;
+        const int64_t seconds = newer.LocalSeconds() - older.LocalSeconds();
+        if (seconds >= INT32_MIN && seconds <= INT32_MAX)
+            m_recordSeconds[s] = static_cast<int32_t>(seconds);
     }
 }

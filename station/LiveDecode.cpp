@@ -62,26 +62,40 @@ std::wstring WindText(const AddressEntry& low, const AddressEntry& high)
     return TextF2(value);
 }
 
-// The station's no-data patterns of a wind pair: 0xBB/0x0B "UU", 0xEE/0x0E "MISS"; else "".
-std::wstring WindPatternText(const AddressEntry& low, const AddressEntry& high)
+// The station's no-data patterns of a gust or speed pair ("UU", "MISS"); else "".
+std::wstring WindPattern(const AddressEntry& low, const AddressEntry& high)
 {
-    const int first = ByteOfNibbles(low);
-    const int hundreds = high.fieldValues[0];
-    const int tens = high.fieldValues[1];
-    if (hundreds != 0)
-        return {};
-    if (first == 0xBB && tens == 0x0B)
-        return L"UU";
-    if (first == 0xEE && tens == 0x0E)
-        return L"MISS";
-    return {};
+    return WindPatternText(low.fieldValues[0], low.fieldValues[1], high.fieldValues[1], high.fieldValues[0]);
 }
 
 std::string Text(const AddressEntry& entry, int field) { return NarrowText(entry.valueTexts[field]); }
 
+// The stamp's day, hour and minute are decimal digits of a time of day (its month, day and weekday are
+// the year inference's to judge).
+bool StampHasATimeOfDay(const std::vector<AddressEntry>& stamp)
+{
+    const int hour = stamp[2].fieldValues[0] * 10 + stamp[2].fieldValues[1];
+    return IsDigit(stamp[1].fieldValues[1]) && IsDigit(stamp[2].fieldValues[1]) && hour <= 23 &&
+           stamp[3].fieldValues[0] <= 5 && IsDigit(stamp[3].fieldValues[1]);
+}
+
 } // namespace
 
 LiveClockSource SetLiveClockForTesting(LiveClockSource source) { return g_liveClockSource.exchange(source); }
+
+LiveClock DecoderClockNow()
+{
+    const LiveClockSource source = g_liveClockSource.load();
+    return source ? source() : ComputerLocalTime();
+}
+
+int64_t LatestRecordDay()
+{
+    const LiveClock now = DecoderClockNow();
+    return CalendarDay(now.year, now.month, now.day) + 1;
+}
+
+bool IsStationYear(int year) { return year >= FIRST_STATION_YEAR && year <= DecoderClockNow().year + 1; }
 
 void CDataDecode::DecodeTimeStampBlock()
 {
@@ -169,10 +183,10 @@ void CDataDecode::DecodeCurrentBlock()
     SetFieldText(c[30], 0, TextD(ByteOfNibbles(c[30]) + 256 * ByteOfNibbles(c[31])));
 
     // The no-data patterns of gust and speed win over their numbers.
-    const std::wstring gustPattern = WindPatternText(c[25], c[26]);
+    const std::wstring gustPattern = WindPattern(c[25], c[26]);
     if (!gustPattern.empty())
         SetFieldText(c[25], 0, gustPattern);
-    const std::wstring speedPattern = WindPatternText(c[27], c[28]);
+    const std::wstring speedPattern = WindPattern(c[27], c[28]);
     if (!speedPattern.empty())
         SetFieldText(c[27], 0, speedPattern);
 }
@@ -184,17 +198,17 @@ bool CDataDecode::WriteCurrentDump(const std::wstring& path, unsigned long* erro
 
 void CDataDecode::WriteCurrentDumpTo(std::FILE* file)
 {
-    const LiveClockSource source = g_liveClockSource.load();
-    const LiveClock now = source ? source() : ComputerLocalTime();
+    const LiveClock now = DecoderClockNow();
     std::fprintf(file, "%s\n", FormatLiveClockLine(now.year, now.month, now.day, now.hour, now.minute).c_str());
 
-    // Year of the stamp, searched back from the year after the last one found.
+    // Year of the stamp, searched back from the year after the last one found. A stamp that is no
+    // time of day (erased or random bytes) has none: such a reading is placed nowhere.
     const std::vector<AddressEntry>& s = m_stampTable;
     const int month = static_cast<int>(std::wcstol(s[0].valueTexts[0].c_str(), nullptr, 10));
     const int weekday = static_cast<int>(std::wcstol(s[0].valueTexts[1].c_str(), nullptr, 10));
     const int day = static_cast<int>(std::wcstol(s[1].valueTexts[0].c_str(), nullptr, 10));
     long year = -1;
-    if (month <= 12)
+    if (month <= 12 && StampHasATimeOfDay(s))
         year = CCheckValidDate().InferYearFromWeekday(m_liveYear + 1, weekday, month, day);
     // A stamp without a fitting year does not spoil the search for the later ones.
     if (year != -1)

@@ -2,6 +2,7 @@
 // runs after every range read and every whole-memory read.
 #include <cstdint>
 
+#include "station/CheckValidDate.h"
 #include "station/DataDecode.h"
 #include "station/DecodeText.h"
 
@@ -122,7 +123,9 @@ void CDataDecode::DecodeSettingsArea()
     {
         const int year = Hi(b(0x04)) + 10 * Lo(b(0x04));
         put(0x04, 0, TextYear2(year));
-        if (m_liveYear == -999)
+        // The live stamps' years are searched from the station's own year, once its clock shows one
+        // (decimal digits, IsStationYear); a wiped clock gives none.
+        if (m_liveYear == -999 && Hi(b(0x04)) <= 9 && Lo(b(0x04)) <= 9 && IsStationYear(2000 + year))
             m_liveYear = 2000 + year;
     }
     put(0x05, 0, TextD(Hi(b(0x05)) + 10 * Bit(b(0x05), 0)));

@@ -6,7 +6,9 @@
 #   start that failed, which another program starting at the same moment can cause. It is said with
 #   its status and tried again, up to three starts, with Wine's error messages on the next start so
 #   that a second failure says why; a command that cannot be executed at all (status 126 or 127) is
-#   said and not tried again.
+#   said and not tried again. A crash of the program or of one it started (Wine's debugger wrote
+#   its backtrace instead of showing the crash box, tools/wine-prefix.sh) is said with Wine's line
+#   on it and fails at once, whatever the status and whether or not the program wrote anything.
 run_until_started() {
   started_entry=$1
   shift
@@ -25,6 +27,13 @@ run_until_started() {
     wait "$started_pid"
     started_status=$?
     wait "$started_tail"
+    if started_crash=$(grep -m 1 "wine: Unhandled" "$started_output"); then
+      # The status of a process that Wine's debugger ended is sometimes 0.
+      echo "$started_entry: a program crashed (status $started_status): $started_crash" >&2
+      rm -f "$started_output"
+      [ "$started_status" -ne 0 ] || started_status=1
+      return "$started_status"
+    fi
     if [ "$started_status" -eq 0 ] || [ -s "$started_output" ]; then
       rm -f "$started_output"
       return "$started_status"

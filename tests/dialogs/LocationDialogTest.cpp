@@ -178,11 +178,13 @@ TEST_F(LocationFixture, UploadRefusesValuesBeyondTheirRangesThenSendsBothCitiesA
         }
         EXPECT_TRUE(writers.m_locations.empty());
         ui::TypeText(d, LAT_DEGREES, L"89");
-        EXPECT_TRUE(ui::ClickButton(d, UPLOAD));
+        PressUpload(d, UPLOAD);
         EXPECT_FALSE(Enabled(d, UPLOAD));
         EXPECT_EQ(Text(d, CURRENT_LATITUDE), L"89\u00B00' south");
         EXPECT_EQ(Text(d, 1348), L"SU");
         EXPECT_EQ(Text(d, CURRENT_ZONE), L"+ 0:00");
+        EXPECT_TRUE(HasFocus(d, LAT_DEGREES));  // the field typed in last
+        ExpectKeysWork(d);
     });
     ASSERT_EQ(writers.m_locations.size(), 1u);
     const StationCity& local = writers.m_locations[0][0];
@@ -236,7 +238,7 @@ TEST_F(LocationFixture, FailedUploadPutsTheCurrentSettingBack)
         ui::SelectComboItem(d, REGION, REGION_USER_DEFINED);
         ui::TypeText(d, NAME, L"Greenwich");
         ui::TypeText(d, SECOND_NAME, L"Hut");
-        EXPECT_TRUE(ui::ClickButton(d, UPLOAD));
+        PressUpload(d, UPLOAD);
         EXPECT_FALSE(Enabled(d, UPLOAD));
         EXPECT_EQ(SelectedText(d, REGION), L"Europe");
         EXPECT_EQ(SelectedText(d, CITY), CityNameAt(LONDON));
@@ -246,6 +248,7 @@ TEST_F(LocationFixture, FailedUploadPutsTheCurrentSettingBack)
         EXPECT_EQ(SelectedText(d, SECOND_REGION), L"User defined city");
         EXPECT_EQ(SelectedText(d, 1373), L"SA");
         EXPECT_FALSE(Text(d, 1375).IsEmpty());
+        ExpectKeysWork(d);
     });
     ASSERT_EQ(writers.m_locations.size(), 1u);
     EXPECT_EQ(dialog.m_cityCode[0], LONDON);

@@ -51,29 +51,6 @@ private:
     }
 };
 
-bool HasFocus(CWnd& dialog, int id) { return ::GetFocus() == ::GetDlgItem(dialog.m_hWnd, id); }
-
-// "Upload new setting" pressed as with the mouse: the button takes the focus, then the click.
-void PressUpload(CWnd& dialog, int id)
-{
-    ::SetFocus(::GetDlgItem(dialog.m_hWnd, id));
-    EXPECT_TRUE(ui::ClickButton(dialog, id));
-}
-
-// After an upload the keys go on working: the focus lies on a shown, enabled control of the dialog,
-// Tab moves it on and Escape closes the dialog.
-void ExpectKeysWork(CDialog& dialog)
-{
-    const HWND focus = ::GetFocus();
-    ASSERT_TRUE(focus && ::IsChild(dialog.m_hWnd, focus) && ::IsWindowVisible(focus) && ::IsWindowEnabled(focus));
-    for (WPARAM key : {VK_TAB, VK_ESCAPE}) {
-        MSG down{::GetFocus(), WM_KEYDOWN, key, 1};
-        ::IsDialogMessageW(dialog.m_hWnd, &down);
-    }
-    EXPECT_NE(::GetFocus(), focus);
-    EXPECT_TRUE(dialog.HasEnded());
-}
-
 int WindowWidth(CWnd& dialog)
 {
     RECT window;
@@ -399,7 +376,9 @@ TEST_F(AlarmFixture, FailedUploadShowsWhatTheStationHolds)
         writers.m_succeed = true;
         ui::TypeText(d, 1179, L"-10.0");
         ui::TypeText(d, 1182, L"-20.0");
-        EXPECT_TRUE(ui::ClickButton(d, UPLOAD_ALARMS));
+        PressUpload(d, UPLOAD_ALARMS);
+        EXPECT_TRUE(HasFocus(d, 1182));  // the field typed in last
+        ExpectKeysWork(d);
     });
     ASSERT_EQ(writers.m_alarms.size(), 2u);
     EXPECT_EQ(writers.m_alarms[1][ALARM_TEMPERATURE_UPPER], -100);
@@ -416,10 +395,11 @@ TEST_F(AlarmFixture, FailedUploadShowsWhatTheStationHolds)
         writers.m_succeed = false;
         ui::TypeText(d, 1179, L"20.0");
         ui::ClickButton(d, 1174);
-        EXPECT_TRUE(ui::ClickButton(d, UPLOAD_ALARMS));
+        PressUpload(d, UPLOAD_ALARMS);
         EXPECT_EQ(Text(d, 1179), L"12.5");
         EXPECT_EQ(Text(d, 1181), L"12.5");
         EXPECT_EQ(d.IsDlgButtonChecked(1174), static_cast<UINT>(BST_CHECKED));
+        ExpectKeysWork(d);
     });
 }
 

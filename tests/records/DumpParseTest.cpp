@@ -12,7 +12,8 @@
 namespace {
 
 // Seven records, newest first. The sixth (o = 5) has no valid age ("E"), so the five newest are kept.
-// Channel 3 is absent ("OUT" temperatures), channel 4 reads "UU"; two rows carry "CLEAR".
+// Channel 3 is absent ("OUT" temperatures), channel 4 reads "UU"; two rows carry "CLEAR". The third's
+// forecast and direction lie in a failed checksum group ("ChkErr").
 std::vector<DumpRecordText> HistoryB()
 {
     return {
@@ -21,7 +22,7 @@ std::vector<DumpRecordText> HistoryB()
         {"2014,1,18,6,10,15,300sec", "21.00,40,1.00,90", "11.00,61,OUT,46,UU,UU", "5.50,71,MISS,UU,0,UU,9.00,HH",
          "UU,WNW,CLEAR,200"},
         {"2014,1,18,6,10,10,31536000sec", "22.00,41,2.00,91", "12.00,62,OUT,47,UU,UU",
-         "6.00,72,2.00,1012.00,1,5,8.00,3.00", "1.00,bogus,RESTART,MISS"},
+         "6.00,72,2.00,1012.00,1,ChkErr,8.00,3.00", "1.00,ChkErr,RESTART,MISS"},
         {"2014,1,18,6,10,5,600sec", "23.00,42,3.00,92", "13.00,63,OUT,48,UU,UU", "6.50,73,3.00,1011.00,1,1,7.00,2.00",
          "1.50,N,CLEAR,50"},
         {"2014,1,18,6,9,55,900sec", "24.00,43,4.00,93", "14.00,64,OUT,49,UU,UU", "7.00,74,4.00,1010.00,1,2,6.00,1.00",
@@ -83,17 +84,18 @@ TEST_F(DumpParseTest, MarkersAndAbsentChannelsAreMissing)
     EXPECT_DOUBLE_EQ(record->m_windDirectionColumn[newest], 9.0);
     EXPECT_NEAR(record->m_rainColumn[newest], 70.5375, 1e-9);
 
-    // "MISS" UV, "UU" pressure and speed, "HH" gust are missing, never 0; the forecast "UU" is 0.
+    // "MISS" UV, "UU" pressure, speed and forecast, "HH" gust are missing, never 0.
     EXPECT_DOUBLE_EQ(record->m_uvColumn[second], DISPLAY_MISSING);
     EXPECT_DOUBLE_EQ(record->m_pressureColumn[second], DISPLAY_MISSING);
     EXPECT_DOUBLE_EQ(record->m_windSpeedColumn[second], DISPLAY_MISSING);
     EXPECT_DOUBLE_EQ(record->m_windGustColumn[second], DISPLAY_MISSING);
-    EXPECT_EQ(record->m_forecastColumn[second], 0);
+    EXPECT_EQ(record->m_forecastColumn[second], MISSING_VALUE);
     EXPECT_DOUBLE_EQ(record->m_windDirectionColumn[second], 13.0); // WNW
-    // A rain counter "MISS" is missing; a direction that is no compass text stays 0.
+    // A rain counter "MISS" is missing, and so are a direction and a forecast that are no compass text
+    // or number: never north and sunny.
     EXPECT_DOUBLE_EQ(record->m_rainColumn[third], DISPLAY_MISSING);
-    EXPECT_DOUBLE_EQ(record->m_windDirectionColumn[third], 0.0);
-    EXPECT_EQ(record->m_forecastColumn[third], 5);
+    EXPECT_DOUBLE_EQ(record->m_windDirectionColumn[third], MISSING_VALUE);
+    EXPECT_EQ(record->m_forecastColumn[third], MISSING_VALUE);
     EXPECT_DOUBLE_EQ(record->m_windDirectionColumn[0], 4.0); // "E" as a direction is east
 }
 

@@ -11,6 +11,10 @@ TEST(MissingValue, MarkersAndNonNumbersAreMissing)
     }
     EXPECT_EQ(ReadingOrMissing(std::wstring_view(L"OUT")), DISPLAY_MISSING);
     EXPECT_EQ(ReadingOrMissing(std::wstring_view(L"2\u00b0")), DISPLAY_MISSING);
+    // No station measures 0 hPa (zeroed memory) or 4095.94 and 3003.69 hPa (erased, filled memory).
+    for (const char* text : {"0.00", "4095.94", "3003.69", "UU"})
+        EXPECT_EQ(PressureOrMissing(std::string_view(text)), DISPLAY_MISSING) << text;
+    EXPECT_DOUBLE_EQ(PressureOrMissing(std::wstring_view(L"1013.31")), 1013.31);
 }
 
 TEST(MissingValue, NumbersParse)

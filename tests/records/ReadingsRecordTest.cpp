@@ -167,6 +167,7 @@ TEST(ReadingsRecord, UnknownYearIsTheCurrentYear)
     std::tm local{};
     localtime_s(&local, &now);
     EXPECT_EQ(r->GetRecordYear(), local.tm_year + 1900);
+    EXPECT_FALSE(r->HasStationYear()) << "the computer's year only stands in";
 }
 
 TEST(ReadingsRecord, ClearIsNoticedOncePerReadingIncludingMidnight)

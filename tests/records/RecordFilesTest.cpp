@@ -38,7 +38,7 @@ std::vector<DumpRecordText> HistoryA()
 // 10:20 row (rain status "MISS") takes over from the row before it.
 const char* const kStaged[3] = {
     "2014,6,1,18,10,10,20.00,50.00,5.00,80.00,, , 1.50,90.00,-3.20,70.00,, , 0.00,1013.25,3,19.50,4.00,2.00,9,60.5,",
-    "2014,6,1,18,10,15,20.50,51.00,5.50,81.00,, , 1.60,91.00,-3.00,71.00,, , , 1013.00,0,, , , 0,67.6,",
+    "2014,6,1,18,10,15,20.50,51.00,5.50,81.00,, , 1.60,91.00,-3.00,71.00,, , , 1013.00,, , , , , 67.6,",
     "2014,6,1,18,10,20,21.00,52.00,6.00,82.00,, , 1.70,92.00,-2.80,72.00,, , 2.50,1013.50,2,20.00,5.00,3.00,8,67.6,",
 };
 
@@ -56,17 +56,17 @@ const char* const kDisplayHeader =
 
 // The staged lines in degF, MED/h, inHg, km/h and inch (worked out by hand: 20.00 C -> 68.00 F,
 // 1013.25 hPa x 0.02954 -> 29.93, 4.00 mph x 1.61 -> 6.44, 60.5 mm x 0.03937 -> 2.38, 2.50 UVI x 3/7
-// -> 1.07); blank and empty fields become empty, the direction " 0" is copied as it is.
+// -> 1.07); blank and empty fields become empty.
 const char* const kDisplay[3] = {
     "2014,6,1,18,10,10,68.00,50.00,41.00,80.00,,,34.70,90.00,26.24,70.00,,,0.00,29.93,3,67.10,6.44,3.22,9,2.38,",
-    "2014,6,1,18,10,15,68.90,51.00,41.90,81.00,,,34.88,91.00,26.60,71.00,,,,29.92,0,,,, 0,2.66,",
+    "2014,6,1,18,10,15,68.90,51.00,41.90,81.00,,,34.88,91.00,26.60,71.00,,,,29.92,,,,,,2.66,",
     "2014,6,1,18,10,20,69.80,52.00,42.80,82.00,,,35.06,92.00,26.96,72.00,,,1.07,29.94,2,68.00,8.05,4.83,8,2.66,",
 };
 
 // The same lines in the base units, every converted column written "%0.2f".
 const char* const kBaseCustom[3] = {
     "2014,6,1,18,10,10,20.00,50.00,5.00,80.00,,,1.50,90.00,-3.20,70.00,,,0.00,1013.25,3,19.50,4.00,2.00,9,60.50,",
-    "2014,6,1,18,10,15,20.50,51.00,5.50,81.00,,,1.60,91.00,-3.00,71.00,,,,1013.00,0,,,, 0,67.60,",
+    "2014,6,1,18,10,15,20.50,51.00,5.50,81.00,,,1.60,91.00,-3.00,71.00,,,,1013.00,,,,,,67.60,",
     "2014,6,1,18,10,20,21.00,52.00,6.00,82.00,,,1.70,92.00,-2.80,72.00,,,2.50,1013.50,2,20.00,5.00,3.00,8,67.60,",
 };
 
@@ -616,6 +616,59 @@ TEST_F(RecordFilesTest, StagedRainIsTheSameAtEveryMergeAndEmptyRecordWritesNothi
     record->m_rainColumn[0] = DISPLAY_MISSING;
     const std::string first = record->BuildStagedLine(0, 12.0);
     EXPECT_EQ(first.substr(first.size() - 5), ",9,, ");
+
+    // A counter that went back (new batteries) while the program did not run, after a reset at 100
+    // counts: seen in the history at the next start, the records after it rise by what fell from the
+    // count kept at the last record taken in, and so does the rain since the reset (control 1098).
+    auto rainOf = [&](int row, const RainBase& b) {
+        std::string line = record->BuildStagedLine(row, b);
+        line.pop_back();
+        return line.substr(line.find_first_not_of(' ', line.rfind(',') + 1));   // after a missing direction
+    };
+    const std::wstring kept = ScratchFolder(L"rain_went_back");
+    auto started = [&] {
+        auto dlg = std::make_unique<CMainRecords>();
+        dlg->m_installFolder = kept;
+        dlg->m_rainCounterAtReset = RainCountsToMm(100);
+        dlg->SetRainResetTime(2014, 1, 18, 10, 5);
+        return dlg;
+    };
+    record->m_rainColumn[0] = RainCountsToMm(150);  // 10:10: 50 counts since the reset
+    record->m_rainColumn[1] = RainCountsToMm(10);   // 10:15: went back
+    record->m_rainColumn[2] = RainCountsToMm(30);   // 10:20: 20 counts on
+    auto before = started();
+    before->TakeRainRecord(record->RowTime(0), record->m_rainColumn[0]);
+    const std::string firstLine = record->BuildStagedLine(0, before->RainBaseOfTheReset());
+    auto again = started();
+    ASSERT_TRUE(again->LoadRainTaken());
+    again->TakeRainOfHistory(*record);
+    const RainBase taken = again->RainBaseOfTheReset();
+    EXPECT_EQ(record->BuildStagedLine(0, taken), firstLine);
+    EXPECT_EQ(rainOf(0, taken) + " " + rainOf(1, taken) + " " + rainOf(2, taken), "35.3 35.3 49.4");
+    EXPECT_NEAR(RainSinceTheResetNow(taken, RainCountsToMm(35)), RainCountsToMm(75), 1e-9);
+    // Lower again, seen only live: what was counted, until a record counts on from it.
+    EXPECT_NEAR(RainSinceTheResetNow(taken, RainCountsToMm(4)), RainCountsToMm(70), 1e-9);
+    // The same after a start again; a damaged kept file counts from the reset; a new reset from zero.
+    auto third = started();
+    ASSERT_TRUE(third->LoadRainTaken());
+    EXPECT_EQ(record->LastRecordLines(third->RainBaseOfTheReset()), record->LastRecordLines(taken));
+    WriteBytes(kept + L"rRainSinceReset.dat", ReadBytes(kept + L"rRainSinceReset.dat").substr(1));
+    EXPECT_FALSE(started()->LoadRainTaken());
+    third->m_rainCounterAtReset = RainCountsToMm(30);
+    third->SetRainResetTime(2014, 1, 18, 10, 20);
+    EXPECT_EQ(RainSinceTheResetNow(third->RainBaseOfTheReset(), RainCountsToMm(30)), 0.0);
+    // Restarts out of order are no kept count; without a reset (a first start) nothing is taken in.
+    RainBase swapped = taken;
+    swapped.restarts.push_back(swapped.restarts[0]);
+    EXPECT_FALSE(RainBaseOfBytes(RainBaseBytes(swapped), &swapped));
+    RainBase noReset(12.0);
+    EXPECT_FALSE(TakeRainRecord(noReset, RecordTime{2014, 1, 18, 10, 30}, 1.0));
+    // Round the top from near it: counted on across the top, also once the counter is far past it.
+    RainBase wrap(RainCountsToMm(65000));
+    wrap.resetTime = RecordTime{2014, 1, 18, 10, 5};
+    for (const auto& [minute, counts] : {std::pair{10, 65530}, {15, 3}, {20, 5000}})
+        EXPECT_TRUE(TakeRainRecord(wrap, RecordTime{2014, 1, 18, 10, minute}, RainCountsToMm(counts)));
+    EXPECT_NEAR(RainCountOf(wrap, wrap.lastTime, wrap.lastCounter), RainCountsToMm(5535), 1e-9);
 
     std::wstring folder = ScratchFolder(L"empty");
     WriteBytes(folder + STAGING_FILE_NAME, "kept\r\n");

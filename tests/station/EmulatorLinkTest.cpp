@@ -122,6 +122,8 @@ TEST_F(EmulatorLink, HistoryReadBesideRefreshesKeepsEveryValue)
     std::wstring rain;
     ASSERT_TRUE(g_systemKV318.ReadExtremes(rainText, &rain));
 
+    // The last read goes at a real link's pace until three refreshes have gone between its blocks:
+    // the refreshing thread itself ends the slow pace then, however long it took to get its turns.
     std::atomic<bool> reading{true}, slowReadGoesOn{false};
     std::atomic<int> refreshes{0}, wrong{0}, besideTheSlowRead{0};
     std::thread refresher([&] {
@@ -132,25 +134,18 @@ TEST_F(EmulatorLink, HistoryReadBesideRefreshesKeepsEveryValue)
             wrong += !g_systemKV318.ReadExtremes(rainText, &copied) || copied != rain;
             wrong += !g_systemKV318.ReadRangeWithImage(0, 44, &bytes) || bytes[254] != image[254];
             ++refreshes;
-            besideTheSlowRead += during && slowReadGoesOn;
+            if (during && slowReadGoesOn && ++besideTheSlowRead == 3)
+                USBEmulatorControl("real-speed off");
         }
     });
     for (int read = 0; read < 4; ++read) {
-        // The last read goes at a real link's pace until refreshes have gone between its blocks.
-        std::atomic<bool> readEnded{false};
         if (read == 3) {
             ASSERT_EQ(USBEmulatorControl("real-speed on"), 0);
             slowReadGoesOn = true;
         }
-        std::thread pace([&] {
-            while (slowReadGoesOn && !readEnded && besideTheSlowRead < 3 && g_systemKV318.MemoryReadProgress() < 0x800)
-                Sleep(5);
-            slowReadGoesOn = false;
-            USBEmulatorControl("real-speed off");
-        });
         EXPECT_TRUE(g_systemKV318.ReadWholeMemory());
-        readEnded = true;
-        pace.join();
+        slowReadGoesOn = false;
+        USBEmulatorControl("real-speed off");
         EXPECT_TRUE(g_systemKV318.WriteMemoryDump(Wide(dumpPath)));
         EXPECT_TRUE(dumpBody() == body) << "dump " << read << " is not the station's history";
     }

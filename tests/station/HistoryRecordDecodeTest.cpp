@@ -181,10 +181,12 @@ TEST(HistoryRecordTexts, HumidityUvForecastWindDirection)
     EXPECT_EQ("UU", u(23));
 
     r[30] = 0x99; r[31] = 0x1A;  // 209.9
-    r[28] = 0xFF; r[29] = 0x7F;  // wind chill digits unchecked: 15 + 150 + 1.5 + 0.05, negative
+    r[32] = 0xFF; r[33] = 0xFF;  // erased memory
+    r[28] = 0xFF; r[29] = 0x7F;  // wind chill digits 15: a marker, as for a temperature
     RecordTexts v(r);
     EXPECT_EQ("199.90", v(30));
-    EXPECT_EQ("-166.55", v(28));
+    EXPECT_EQ("MISS", v(32));
+    EXPECT_EQ("UU", v(28));
 }
 
 TEST(LatestRecordLine, PlausibleRecordHas26Fields)
@@ -234,6 +236,13 @@ TEST(LatestRecordLine, MonthAboveTwelveGivesYearMinusOne)
     EXPECT_EQ("-1", f[0]);
     EXPECT_EQ("13", f[2]);
     EXPECT_EQ("1", f[3]);
+
+    // Nor a year after the computer's date: on 13 December 2026, Tuesday 2 February is of 2010, not 2027.
+    const LiveClockSource previous = SetLiveClockForTesting([] { return LiveClock{2026, 12, 13, 12, 0}; });
+    r[0] = 0x22; r[1] = 0x02;
+    EXPECT_EQ("-1", SplitFields(RecordTexts(r).Line(2027))[0]);
+    EXPECT_EQ("2010", SplitFields(RecordTexts(r).Line(2011))[0]);
+    SetLiveClockForTesting(previous);
 }
 
 // The longest line a corrupt record can produce reaches the station object's getter whole: its last
@@ -247,9 +256,9 @@ TEST(LatestRecordLine, LongestLineIsNotCut)
     for (int t : {4, 7, 10, 13, 17, 20}) { r[t] = 0x99; r[t + 1] = 0x6F; }   // -159.95 / -159.90
     for (int h : {6, 9, 12, 16, 19, 22}) r[h] = 0x99;
     r[23] = 0x99; r[24] = 0x09;   // 99.90
-    r[25] = 0xFF; r[26] = 0xFF;   // 4095.94
+    r[25] = 0x00; r[26] = 0x64;   // 1600.00, the highest pressure
     r[27] = 0x06;
-    r[28] = 0xFF; r[29] = 0x6F;   // -166.55
+    r[28] = 0x99; r[29] = 0x69;   // -99.95
     r[30] = 0x99; r[31] = 0x19;
     r[32] = 0x99; r[33] = 0x19;
     r[34] = 0x0F;

@@ -112,8 +112,9 @@ TEST(LiveDecode, WindChillGustSpeed)
     DecodeReadings({{23, 0x25}, {24, 0xE1}, {25, 0x99}, {26, 0x1A}});
     EXPECT_EQ(Live(23), L"12.55");
     EXPECT_EQ(Live(25), L"199.90");  // 209.9 limited
-    DecodeReadings({{23, 0x25}, {24, 0x41}});
+    DecodeReadings({{23, 0x25}, {24, 0x41}, {25, 0xFF}, {26, 0xFF}});
     EXPECT_EQ(Live(23), L"-12.50");
+    EXPECT_EQ(Live(25), L"MISS");    // erased memory
 }
 
 TEST(LiveDecode, DirectionStatusRain)
@@ -215,7 +216,15 @@ TEST(LiveRecordFile, StampWithoutAYearDoesNotSpoilLaterOnes)
     ASSERT_TRUE(d.WriteCurrentDump(Wide(path)));
     EXPECT_EQ(ReadLine(path, 1), "2024,3,3,7,14,05");
 
-    // Without any known year (the settings never decoded) no year is inferred.
+    // Nor is one whose hour is no hour (random bytes), nor any without a known year (the settings never
+    // decoded).
+    const uint8_t hour45[32] = {0x73, 0x03, 0x3F, 0x05};
+    d.SplitStampBlock(hour45);
+    d.DecodeTimeStampBlock();
+    ASSERT_TRUE(d.WriteCurrentDump(Wide(path)));
+    EXPECT_EQ(ReadLine(path, 1), "-1,3,3,7,45,05");
+    d.SplitStampBlock(sunday);
+    d.DecodeTimeStampBlock();
     d.m_liveYear = -999;
     ASSERT_TRUE(d.WriteCurrentDump(Wide(path)));
     EXPECT_EQ(ReadLine(path, 1), "-1,3,3,7,14,05");

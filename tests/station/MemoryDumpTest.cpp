@@ -390,20 +390,25 @@ TEST_F(MemoryDump, LineCountIsAlwaysHeaderPlusFiveLinesARecord)
     }
 }
 
-// Records after 2037 still get their intervals; a year beyond the station's century does not.
-TEST_F(MemoryDump, IntervalsAfter2037)
+// Records after 2037 still get their intervals. A stored year its record cannot have (wiped to 0x99 or
+// 0x00, beyond the station's century) is the year the record's weekday gives, searched back from its
+// newer neighbour's, the newest record's from the station's clock.
+TEST_F(MemoryDump, IntervalsAfter2037AndWipedYearsTakenFromTheRing)
 {
+    const LiveClockSource previous = SetLiveClockForTesting([] { return LiveClock{2045, 3, 1, 13, 0}; });
     Image image = MakeEmptyImage();
     SetMemoryInfo(image, SIZE_CODE_8K, 3, 1);
+    SetClock(image, StationTime{2045, 3, 1, 12, 12, 0}, 0, true, false);
     for (int k = 0; k < 3; ++k)
         WriteHistoryRecord(image, 2 - k, ReadingAt(StationTime{2045, 3, 1, 12, 10 - 5 * k, 0}, k));
-    SetRecordYears(image, {2045, 2045, 2045}, 2045);
+    SetRecordYears(image, {2099, 2000, 2045}, 2045);
     PokeByte(image, 227, 0xA5);   // 10 x 10 + 5: "20105"
     FixSettingsChecksums(image);
     const std::vector<std::string> lines = Lines(Dump(image));
+    SetLiveClockForTesting(previous);
     EXPECT_EQ("333,2045,3,1,3,12,10,0sec", lines[26]);
     EXPECT_EQ("295,2045,3,1,3,12,05,300sec", lines[31]);
-    EXPECT_EQ("257,20105,3,1,3,12,00,E", lines[36]);
+    EXPECT_EQ("257,2045,3,1,3,12,00,300sec", lines[36]);
 }
 
 TEST_F(MemoryDump, WriteMemoryDumpReportsAFileThatCannotBeCreated)

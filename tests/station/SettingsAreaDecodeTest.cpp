@@ -66,6 +66,10 @@ TEST_F(SettingsDecode, ClockYearsAndDisplayFlags)
     EXPECT_EQ("2010", T(0x04));
     EXPECT_EQ("1", T(0x02, 1));
     EXPECT_EQ(2007, m_decoder->m_liveYear) << "the live year is seeded only once";
+    m_decoder->m_liveYear = -999;
+    m_image[0x04] = 0xFF;
+    Decode();
+    EXPECT_EQ(-999, m_decoder->m_liveYear) << "a wiped clock shows no year the station can have";
 }
 
 TEST_F(SettingsDecode, UserCityKeepsCoordinates)

@@ -55,6 +55,29 @@ inline void TypeKeys(CWnd& dialog, int id, const wchar_t* text)
         ::SendMessageW(edit, WM_CHAR, *key, 1);
 }
 
+inline bool HasFocus(CWnd& dialog, int id) { return ::GetFocus() == ::GetDlgItem(dialog.m_hWnd, id); }
+
+// "Upload new setting" pressed as with the mouse: the button takes the focus, then the click.
+inline void PressUpload(CWnd& dialog, int id)
+{
+    ::SetFocus(::GetDlgItem(dialog.m_hWnd, id));
+    EXPECT_TRUE(ui::ClickButton(dialog, id));
+}
+
+// After an upload the keys go on working: the focus lies on a shown, enabled control of the dialog,
+// Tab moves it on and Escape closes the dialog.
+inline void ExpectKeysWork(CDialog& dialog)
+{
+    const HWND focus = ::GetFocus();
+    ASSERT_TRUE(focus && ::IsChild(dialog.m_hWnd, focus) && ::IsWindowVisible(focus) && ::IsWindowEnabled(focus));
+    for (WPARAM key : {VK_TAB, VK_ESCAPE}) {
+        MSG down{::GetFocus(), WM_KEYDOWN, key, 1};
+        ::IsDialogMessageW(dialog.m_hWnd, &down);
+    }
+    EXPECT_NE(::GetFocus(), focus);
+    EXPECT_TRUE(dialog.HasEnded());
+}
+
 // Runs the dialog with the script; the dialog's result.
 inline INT_PTR RunDialog(CDialog& dialog, std::function<void(CDialog&)> script)
 {
