@@ -26,7 +26,7 @@ class CSystemKV318 {
 public:
     // Allocates and zeroes the image and opens the USB device (once per run).
     CSystemKV318();
-    // Ends the work (EndWork), then frees the buffers; the device is not closed.
+    // Ends the work (EndWork); then the image goes. The device is not closed.
     virtual ~CSystemKV318();
     CSystemKV318(const CSystemKV318&) = delete;
     CSystemKV318& operator=(const CSystemKV318&) = delete;
