@@ -1,20 +1,13 @@
 #include "app/AboutDlg.h"
 
 #include "app/OrvelleDlg.h"
-#include "station/SystemKV318.h"
 #include "texts/TextTables.h"
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
 
-CAboutDlg::StationBlocks CAboutDlg::ReadStationBlocks()
-{
-    StationBlocks blocks;
-    blocks.read = g_systemKV318.ReadRangesWithImage({{152, 157}, {252, 260}, {76, 77}}, &blocks.image);
-    return blocks;
-}
-
 void CAboutDlg::FillStationInfo(std::wstring (&cache)[ABOUT_TEXT_COUNT],
-                                const std::wstring (&status)[about::STATUS_COUNT], const StationBlocks* blocks)
+                                const std::wstring (&status)[about::STATUS_COUNT],
+                                const stationreads::AboutBlocks* blocks)
 {
     about::StationSources sources;
     sources.stationReady = m_pMainDlg != nullptr && blocks != nullptr && blocks->read.size() == 3;
@@ -22,7 +15,7 @@ void CAboutDlg::FillStationInfo(std::wstring (&cache)[ABOUT_TEXT_COUNT],
         sources.versionsRead = blocks->read[0];
         sources.memoryInfoRead = blocks->read[1];
         sources.batteryRead = blocks->read[2];
-        sources.image = blocks->image.data();
+        sources.image = blocks->image.empty() ? nullptr : blocks->image.data();
         sources.year = m_pMainDlg->m_recordTime[RECORD_YEAR];
         sources.month = m_pMainDlg->m_recordTime[RECORD_MONTH];
         sources.day = m_pMainDlg->m_recordTime[RECORD_DAY];

@@ -4,6 +4,7 @@
 #pragma once
 #include "app/AboutTexts.h"
 #include "platform/ui/UiDialog.h"
+#include "station/StationReads.h"
 
 #include <cstdint>
 #include <string>
@@ -20,18 +21,11 @@ public:
     COrvelleDlg* m_pMainDlg = nullptr;
     int m_language = 0;
 
-    // The station's version, memory and battery blocks, each with whether it was read, and the
-    // image copied after the three reads.
-    struct StationBlocks {
-        std::vector<bool> read;
-        std::vector<uint8_t> image;
-    };
-    // Reads them (on the station owner's thread).
-    static StationBlocks ReadStationBlocks();
-    // Fills the texts from the blocks, each also into the main dialog's cache. Without blocks (the
-    // station was not read before the first poll) or without a main dialog only dashes.
+    // Fills the texts from the station's blocks (read on the owner's thread), each also into the main
+    // dialog's cache. Without blocks (the station was not read before the first poll) or without a
+    // main dialog only dashes.
     void FillStationInfo(std::wstring (&cache)[ABOUT_TEXT_COUNT], const std::wstring (&status)[about::STATUS_COUNT],
-                         const StationBlocks* blocks = nullptr);
+                         const stationreads::AboutBlocks* blocks = nullptr);
 
     // Close in the language, the versions, the eleven status lines and the program's version.
     BOOL OnInitDialog() override;

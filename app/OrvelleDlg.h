@@ -23,6 +23,7 @@
 #include "app/DisplayOps.h"
 #include "app/DisplayUnits.h"
 #include "app/DownloadCompletion.h"
+#include "app/GapSlotsRead.h"
 #include "app/WindowMessages.h"
 #include "app/WriteFailures.h"
 #include "controls/XStatic.h"
@@ -69,9 +70,6 @@ constexpr UINT WM_HISTORY_DOWNLOAD_DONE = WM_APP + 0x170;
 // serial number; lParam: 0.
 constexpr UINT WM_CUSTOM_REBUILD_DONE = WM_APP + 0x171;
 
-// Posted to the main dialog when the history slots of a gap have been read. wParam, lParam: 0.
-constexpr UINT WM_GAP_SLOTS_READ = WM_APP + 0x172;
-
 // Posted to the main dialog when notices of the record files wait to be told. wParam, lParam: 0.
 constexpr UINT WM_RECORD_FILE_NOTICES = WM_APP + 0x173;
 
@@ -82,22 +80,6 @@ constexpr UINT WM_SHOW_NEXT_STEP = WM_APP + 0x174;
 // Posted to the main dialog while a long piece of its work waits to go on in a later message (the end
 // of the first read, the merge after a gap read). wParam, lParam: 0.
 constexpr UINT WM_NEXT_WORK_STEP = WM_APP + 0x176;
-
-// The records the station wrote between the last record taken in and a new one (the computer
-// slept, say): they lie strictly between the two times.
-struct RecordGap {
-    RecordTime after, before;
-    int missed = 0;                    // records that fell due in between (0: no gap)
-};
-
-// The newest history slots, read on a worker to find the records a gap left.
-struct GapSlotsJob {
-    int count = 0;                     // slots to read, the latest one included
-    int referenceYear = 0;             // years are searched back from it
-    RecordGap gap;
-    std::vector<std::wstring> records; // the station's record lines, oldest first
-    HWND window = nullptr;             // receives WM_GAP_SLOTS_READ
-};
 
 // The rebuild of the custom record files after a change of display unit, handed to its worker thread.
 struct CustomRebuildJob {
@@ -290,14 +272,14 @@ public:
     // ---- About box --------------------------------------------------------------------------------
     // Asks for the station's blocks the box shows, and opens it when they are in.
     void OnAbout();
-    void ShowAbout(const CAboutDlg::StationBlocks* blocks);
+    void ShowAbout(const stationreads::AboutBlocks* blocks);
 
     // ---- timers and polling loop (OrvelleDlgTimers.cpp) -----------------------------------------
     unsigned char m_usbKeyFound = 0;      // the power check found the station's registry key
     unsigned char m_usbPowerValid = 0;    // the power settings needed no change
     unsigned char m_deviceGoneShown = 0;  // the connect prompt has been shown: the program closes
     HistoryDownloadJob m_downloadJob;     // handed to the download worker; outlives the thread
-    HANDLE m_downloadThread = nullptr;    // the download worker, waited for before the dialog goes
+    StationWorker m_downloadWorker = 0;   // the download worker (the station object ends it)
     CDownloadRestart m_downloadRestart;   // a failed download (or gap read) started again at a later tick
     int m_pollFailureShown = -1;          // the data error said since the last good poll, -1 none
     // The station is present: a device handle, and USBCheck answers non-zero.
@@ -415,6 +397,11 @@ public:
     // ---- menu commands and history clearing (OrvelleDlgCommands.cpp) ---------------------------
     // Close: the modal dialog ends with IDCANCEL, which ends the program.
     void OnDestroy();
+    // The window goes (or the dialog): the station's work ends first (every thread that uses the
+    // station, waited for), and the answers due to the window are dropped unrun.
+    void EndStationWork();
+    void OnWindowDestroyed();
+    HWND m_answersWindow = nullptr;   // the window the station's answers come to
     void OnClearAllRecords();
     void OnClearRainTotal();
     // The station dialogs read their block first; a failed read opens nothing.
@@ -453,17 +440,6 @@ public:
     void WriteAltitude(int altitude, UploadDone<int> done) override;
     void WriteAlarms(const stationsettings::AlarmRecord& alarms, UploadDone<stationsettings::AlarmRecord> done) override;
     void WriteLocation(const stationsettings::StationCity (&cities)[2], UploadDone<StationCities> done) override;
-    // The alarms of an image read there, with the main window's temperature flag.
-    void TakeAlarmsFrom(const uint8_t* image, stationsettings::AlarmRecord* alarms) const;
-    // Reads the station at each address in turn (two blocks from each), on the owner's thread, and
-    // hands `then` the image after the reads, on the window's thread, unless a read failed. While
-    // the reads for a command are due, the command asks nothing again.
-    void AskStationAt(int command, const std::vector<int>& addresses,
-                      std::function<void(const std::vector<uint8_t>& image)> then);
-    // A city as the station holds it in its 8 bytes, with its region and name (`userName` for the
-    // user-defined city); a record the station cannot mean (a city outside the tables, or a
-    // user-defined city with values out of range) becomes the user-defined city at zero.
-    static stationsettings::StationCity StationCityAt(const uint8_t* record, const std::wstring& userName);
     // The two cities become the main window's location (texts, moon, sun, "rLocation.dat").
     void TakeLocation(const StationCities& cities);
 
@@ -605,10 +581,9 @@ private:
     // While the records missed are read, the polling loop waits.
     bool GapReadRunning() const;
     void StartGapSlotsRead(const RecordGap& gap);
-    static DWORD WINAPI GapSlotsThreadProc(LPVOID parameter);
     void EndGapSlotsRead();
     std::unique_ptr<GapSlotsJob> m_gapSlotsJob;
-    HANDLE m_gapSlotsThread = nullptr;
+    StationWorker m_gapSlotsWorker = 0;
     void StartGapHistoryRead();
     void OnGapHistoryRead(DownloadOutcome outcome);
     void EndGapHistoryRead();

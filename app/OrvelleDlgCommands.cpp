@@ -24,11 +24,14 @@
 #include "platform/ui/UiShellDialogs.h"
 #include "printing/PrintPreviewDlg.h"
 #include "records/SaveAs.h"
-#include "station/SystemKV318.h"
+#include "station/SettingUploads.h"
+#include "station/StationReads.h"
 #include "texts/TextTables.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 using namespace stationsettings;
 
@@ -170,27 +173,26 @@ void COrvelleDlg::ClearSensorHistory()
 
 // ---- station settings dialogs ------------------------------------------------------------------------
 
-void COrvelleDlg::AskStationAt(int command, const std::vector<int>& addresses,
-                               std::function<void(const std::vector<uint8_t>& image)> then)
+namespace {
+
+// A settings command's dialog opens with the station's answer: `open` gets the image read at the
+// addresses, on the window's thread (a failed read opens nothing); while the answer is due, the
+// command asks nothing again.
+void OpenWithStationImage(HWND window, int command, const std::vector<int>& addresses,
+                          std::function<void(const std::vector<uint8_t>& image)> open)
 {
-    auto image = std::make_shared<std::vector<uint8_t>>();
-    auto read = std::make_shared<bool>(false);
-    station_requests::AskOnce(
-        m_hWnd, command,
-        [addresses, image, read] {
-            for (int address : addresses)
-                if (!(*read = g_systemKV318.ReadRangeWithImage(address, address + 32, image.get())))
-                    return;
-        },
-        [image, read, then = std::move(then)] {
-            if (*read)
-                then(*image);
-        });
+    station_requests::AskOnceFor(window, command, [addresses] { return stationreads::ImageAt(addresses); },
+                                 [open = std::move(open)](const std::vector<uint8_t>& image) {
+                                     if (!image.empty())
+                                         open(image);
+                                 });
 }
+
+}  // namespace
 
 void COrvelleDlg::OnRecordInterval()
 {
-    AskStationAt(ID_RECORD_INTERVAL, {RECORD_INTERVAL_ADDRESS}, [this](const std::vector<uint8_t>& image) {
+    OpenWithStationImage(m_hWnd, ID_RECORD_INTERVAL, {RECORD_INTERVAL_ADDRESS}, [this](const std::vector<uint8_t>& image) {
         CRecordIntervalDialogDlg dialog(this);
         dialog.m_language = m_language;
         dialog.m_pMainDlg = this;
@@ -201,7 +203,7 @@ void COrvelleDlg::OnRecordInterval()
 
 void COrvelleDlg::OnAltitude()
 {
-    AskStationAt(ID_SETTING_ALTITUDE, {ALTITUDE_ADDRESS}, [this](const std::vector<uint8_t>& image) {
+    OpenWithStationImage(m_hWnd, ID_SETTING_ALTITUDE, {ALTITUDE_ADDRESS}, [this](const std::vector<uint8_t>& image) {
         CAltitudeDialogDlg dialog(this);
         dialog.m_altitudeUnit = m_altitudeUnit;
         dialog.m_language = m_language;
@@ -214,15 +216,13 @@ void COrvelleDlg::OnAltitude()
 
 void COrvelleDlg::OnAlarm()
 {
-    AskStationAt(ID_SETTING_ALARM, {ALARM_TIMES_ADDRESS, ALARM_LIMITS_ADDRESS}, [this](const std::vector<uint8_t>& image) {
+    OpenWithStationImage(m_hWnd, ID_SETTING_ALARM, {ALARM_TIMES_ADDRESS, ALARM_LIMITS_ADDRESS}, [this](const std::vector<uint8_t>& image) {
         CAlarmDialogDlg dialog(this);
         dialog.m_language = m_language;
         dialog.m_timeFormat = m_timeFormat;
         dialog.m_pMainDlg = this;
         dialog.m_editTouched = 0;
-        AlarmRecord alarms{};
-        TakeAlarmsFrom(image.data(), &alarms);
-        dialog.SetRecord(alarms);
+        dialog.SetRecord(AlarmsFrom(image.data(), m_alarmRecord[ALARM_TEMPERATURE_ON]));
         dialog.DoModal();
     });
 }
@@ -237,7 +237,7 @@ constexpr int ID_MOON_PHASE_TEXT = 1063;
 
 void COrvelleDlg::OnLocation()
 {
-    AskStationAt(ID_SETTING_LOCATION, {CITY_RECORDS_READ_ADDRESS}, [this](const std::vector<uint8_t>& image) {
+    OpenWithStationImage(m_hWnd, ID_SETTING_LOCATION, {CITY_RECORDS_READ_ADDRESS}, [this](const std::vector<uint8_t>& image) {
         CLocationDialogDlg dialog(this);
         dialog.m_language = m_language;
         dialog.m_pMainDlg = this;

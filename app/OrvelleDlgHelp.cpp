@@ -5,8 +5,6 @@
 #include "app/HelpViewer.h"
 #include "app/StationRequests.h"
 
-#include <memory>
-
 #include <htmlhelp.h>
 
 void COrvelleDlg::OnAbout()
@@ -17,12 +15,11 @@ void COrvelleDlg::OnAbout()
         ShowAbout(nullptr);
         return;
     }
-    auto blocks = std::make_shared<CAboutDlg::StationBlocks>();
-    station_requests::AskOnce(m_hWnd, ID_HELP_ABOUT, [blocks] { *blocks = CAboutDlg::ReadStationBlocks(); },
-                              [this, blocks] { ShowAbout(blocks.get()); });
+    station_requests::AskOnceFor(m_hWnd, ID_HELP_ABOUT, stationreads::ReadAboutBlocks,
+                                 [this](const stationreads::AboutBlocks& blocks) { ShowAbout(&blocks); });
 }
 
-void COrvelleDlg::ShowAbout(const CAboutDlg::StationBlocks* blocks)
+void COrvelleDlg::ShowAbout(const stationreads::AboutBlocks* blocks)
 {
     CAboutDlg about;
     about.m_pMainDlg = this;

@@ -5,7 +5,7 @@
 #include "app/StartupPaths.h"
 #include "platform/ui/UiApp.h"
 #include "records/RecordFileIo.h"
-#include "station/UsbLink.h"
+#include "station/SystemKV318.h"
 #include "texts/TextEncoding.h"
 #include "texts/TextTables.h"
 
@@ -33,6 +33,7 @@ const ui::MsgMapEntry COrvelleDlg::kMessageEntries[] = {
     ui::OnCommand<&COrvelleDlg::OnDestroy>(ID_FILE_CLOSE),
     ui::OnCommand<&COrvelleDlg::OnPrint>(ID_FILE_PRINT),
     ui::OnMessage<WM_CLOSE, &COrvelleDlg::OnClose>(),
+    ui::OnMessage<WM_DESTROY, &COrvelleDlg::OnWindowDestroyed>(),
     // Record and station settings commands (OrvelleDlgCommands.cpp).
     ui::OnCommand<&COrvelleDlg::OnClearAllRecords>(ID_RECORD_CLEAR_ALL),
     ui::OnCommand<&COrvelleDlg::OnClearRainTotal>(ID_RECORD_CLEAR_RAIN),
@@ -65,23 +66,13 @@ COrvelleDlg::COrvelleDlg(CWnd* parent) : CDialog(IDD_ORVELLE_DIALOG, parent)
     m_hIcon = ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
 }
 
-// The download worker writes into this dialog and reads through the station object: a program
-// closed during the download asks it to stop (every command in progress gives up within
-// WATCHER_POLL_MS) and waits until it has ended, before anything it uses goes. Then the window
-// resources are released: the brush, the menu, the all-sensor chart window and Lumidor.dll.
+// The station's work (its workers write into this dialog, its answers come to it) has ended with
+// the window; it is ended here too for a dialog whose window never came. Then the window resources
+// are released: the brush, the menu, the all-sensor chart window and Lumidor.dll.
 COrvelleDlg::~COrvelleDlg()
 {
+    EndStationWork();
     StopCustomRebuild();
-    if (m_gapSlotsThread != nullptr) {
-        g_stopMemoryRead = true;
-        EndGapSlotsRead();
-    }
-    if (m_downloadThread != nullptr) {
-        g_stopMemoryRead = true;
-        ::WaitForSingleObject(m_downloadThread, INFINITE);
-        ::CloseHandle(m_downloadThread);
-        m_downloadThread = nullptr;
-    }
     if (m_bkBrush != nullptr)
         ::DeleteObject(m_bkBrush);
     if (m_pAllChartDlg != nullptr) {
@@ -205,6 +196,7 @@ BOOL COrvelleDlg::OnInitDialog()
     FileWaitsForbiddenOnThisThread();
     if (m_onWindowCreated)
         m_onWindowCreated(m_hWnd);
+    m_answersWindow = m_hWnd;
     // The custom statics paint the window's own background (the system's button colour differs).
     for (CxStatic* control : {&m_forecastPicture, &m_uvChart, &m_pressureChart, &m_windChart, &m_moonPicture,
                               &m_seaLevelPressureText, &m_temperatureChart, &m_rainChart, &m_uvLevelPicture,
@@ -394,3 +386,15 @@ void COrvelleDlg::OnCancel() {}
 
 // The close box (and Alt+F4, the system menu's Close) closes the program as the Close command does.
 void COrvelleDlg::OnClose() { OnDestroy(); }
+
+void COrvelleDlg::OnWindowDestroyed() { EndStationWork(); }
+
+void COrvelleDlg::EndStationWork()
+{
+    g_systemKV318.EndWork();
+    m_downloadWorker = 0;
+    m_gapSlotsWorker = 0;
+    if (m_answersWindow != nullptr)
+        station_requests::DropAnswers(m_answersWindow);
+    m_answersWindow = nullptr;
+}

@@ -110,7 +110,7 @@ void COrvelleDlg::MergeRecordsSinceTheDownload()
 
 // ---- records missed: a few slots --------------------------------------------------------------------
 
-bool COrvelleDlg::GapReadRunning() const { return m_gapSlotsThread != nullptr || m_gapHistory != nullptr; }
+bool COrvelleDlg::GapReadRunning() const { return m_gapSlotsWorker != 0 || m_gapHistory != nullptr; }
 
 void COrvelleDlg::StartGapSlotsRead(const RecordGap& gap)
 {
@@ -121,8 +121,9 @@ void COrvelleDlg::StartGapSlotsRead(const RecordGap& gap)
     job->window = m_hWnd;
     // The station is the worker's while it reads: no upload beside it.
     SetStationMenus(false);
-    m_gapSlotsThread = ::CreateThread(nullptr, 0, GapSlotsThreadProc, job.get(), 0, nullptr);
-    if (m_gapSlotsThread == nullptr) {
+    GapSlotsJob* reading = job.get();
+    m_gapSlotsWorker = g_systemKV318.StartWorker([reading] { ReadGapSlots(reading); });
+    if (m_gapSlotsWorker == 0) {
         SetStationMenus(true);
         return;  // the staged line is merged with the next record
     }
@@ -135,27 +136,11 @@ void COrvelleDlg::SetStationMenus(bool enable)
     EnableStationMenus(enable);
 }
 
-DWORD WINAPI COrvelleDlg::GapSlotsThreadProc(LPVOID parameter)
-{
-    auto* job = static_cast<GapSlotsJob*>(parameter);
-    g_systemKV318.ReadRecentHistoryRecords(job->count, job->referenceYear, &job->records);
-    if (job->window != nullptr)
-        ::PostMessageW(job->window, WM_GAP_SLOTS_READ, 0, 0);
-    return 0;
-}
-
-void COrvelleDlg::EndGapSlotsRead()
-{
-    if (m_gapSlotsThread == nullptr)
-        return;
-    ::WaitForSingleObject(m_gapSlotsThread, INFINITE);
-    ::CloseHandle(m_gapSlotsThread);
-    m_gapSlotsThread = nullptr;
-}
+void COrvelleDlg::EndGapSlotsRead() { g_systemKV318.EndWorker(m_gapSlotsWorker); }
 
 LRESULT COrvelleDlg::OnGapSlotsRead(WPARAM, LPARAM)
 {
-    if (m_gapSlotsThread == nullptr || m_gapSlotsJob == nullptr)
+    if (m_gapSlotsWorker == 0 || m_gapSlotsJob == nullptr)
         return 0;
     EndGapSlotsRead();
     // The records between the last one taken in and the new one (what the read got of them).
@@ -180,10 +165,12 @@ void COrvelleDlg::StartGapHistoryRead()
 {
     m_gapHistory = std::make_unique<ReadingsRecord>();
     m_downloading = 1;
+    // The bar and the status show this read's progress from 0 (not the countdown) until it ends.
     m_progress.SetPos(0);
+    m_statusStatic.SetWindowText(poll::DownloadProgressText(0).c_str());
     SetStationMenus(false);
     StartDownload();
-    if (m_downloadThread == nullptr) {
+    if (m_downloadWorker == 0) {
         m_gapHistory.reset();  // no worker: the staged line is merged with the next record
         SetStationMenus(true);
     }

@@ -6,8 +6,6 @@
 #include "app/StationRequests.h"
 #include "station/SystemKV318.h"
 
-#include <memory>
-
 void COrvelleDlg::AskCurrentRecordLine(std::function<void(const CString&)> then)
 {
     // A reading whose time the station could not place in a year (an erased or garbled time stamp, a
@@ -20,22 +18,20 @@ void COrvelleDlg::AskCurrentRecordLine(std::function<void(const CString&)> then)
     // Read and copied on the owner's thread, with no other command between the read and the copies;
     // the line is made on the window's thread when they come.
     const int referenceYear = m_recordTime[RECORD_YEAR] + 1;
-    auto texts = std::make_shared<CSystemKV318::NewestRecordTexts>();
-    auto read = std::make_shared<bool>(false);
-    station_requests::Ask(
-        m_hWnd, [referenceYear, read, texts] { *read = g_systemKV318.ReadNewestRecordTexts(referenceYear, texts.get()); },
-        [this, read, texts, then = std::move(then)] {
-            if (!*read) {
+    station_requests::AskFor(
+        m_hWnd, [referenceYear] { return g_systemKV318.ReadNewestRecordTexts(referenceYear); },
+        [this, then = std::move(then)](const CSystemKV318::NewestRecordTexts& texts) {
+            if (!texts.read) {
                 then(CString());
                 return;
             }
             RecordLineSources sources;
-            sources.latest = texts->latest;
-            sources.value174 = texts->value174;
-            sources.value176 = texts->value176;
-            sources.value178 = texts->value178;
-            sources.bcd7 = texts->bcd7;
-            sources.bcd0 = texts->bcd0;
+            sources.latest = texts.latest;
+            sources.value174 = texts.value174;
+            sources.value176 = texts.value176;
+            sources.value178 = texts.value178;
+            sources.bcd7 = texts.bcd7;
+            sources.bcd0 = texts.bcd0;
             // The record taken into the rain count before its line is made against it.
             RecordTime time;
             double counter = 0;

@@ -5,11 +5,10 @@
 #include "app/StationRequests.h"
 #include "display/SkyPanel.h"
 #include "platform/lumidor/Lumidor.h"
-#include "station/SystemKV318.h"
+#include "station/StationReads.h"
 #include "texts/TextTables.h"
 
-#include <memory>
-#include <vector>
+#include <array>
 
 namespace {
 
@@ -19,7 +18,6 @@ constexpr int ID_MOON_PHASE = 1063;
 constexpr int ID_CITY = 1064;
 constexpr int SMALL_CHART_ALWAYS_SUNSET = 5;
 constexpr int SMALL_CHART_ALWAYS_SUNRISE = 6;
-constexpr uint8_t STATION_DST_BIT = 0x08;  // bit 3 of station address 0
 
 // The library's export of a sun event, when there is a city to compute it for.
 LumidorSunFunction SunEventOf(HMODULE lumidor, const char* exportName, int city)
@@ -83,33 +81,20 @@ void COrvelleDlg::ShowSunTexts()
     // when the reads are in.
     static const char* const events[2] = {"sunrise", "sunset"};
     static const int fields[2] = {ID_SUNRISE, ID_SUNSET};
-    struct Flags {
-        bool wanted[2];
-        int value[2];
-    };
-    auto flags = std::make_shared<Flags>();
-    for (int k = 0; k < 2; ++k) {
-        flags->wanted[k] = SunEventOf(m_hLumidor, events[k], SunCity()) != nullptr;
-        flags->value[k] = m_readings.m_headerLine1Value;
-    }
-    auto show = [this, flags] {
+    std::array<bool, 2> wanted{};
+    for (int k = 0; k < 2; ++k)
+        wanted[k] = SunEventOf(m_hLumidor, events[k], SunCity()) != nullptr;
+    const std::array<int, 2> downloaded = {m_readings.m_headerLine1Value, m_readings.m_headerLine1Value};
+    auto show = [this](const std::array<int, 2>& flags) {
         for (int k = 0; k < 2; ++k)
-            SetFittedText(fields[k], SunEventText(events[k], fields[k], flags->value[k]));
+            SetFittedText(fields[k], SunEventText(events[k], fields[k], flags[k]));
     };
-    if (!flags->wanted[0] && !flags->wanted[1]) {
-        show();
+    if (!wanted[0] && !wanted[1]) {
+        show(downloaded);
         return;
     }
-    station_requests::Ask(
-        m_hWnd,
-        [flags] {
-            for (int k = 0; k < 2; ++k) {
-                std::vector<uint8_t> image;
-                if (flags->wanted[k] && g_systemKV318.ReadRangeWithImage(0, 32, &image))
-                    flags->value[k] = (image[0] & STATION_DST_BIT) ? 1 : 0;
-            }
-        },
-        show);
+    station_requests::AskFor(
+        m_hWnd, [wanted, downloaded] { return stationreads::DaylightSavingFlags(wanted, downloaded); }, show);
 }
 
 int COrvelleDlg::SunCity() const { return m_chosenCityIndex > 0 ? m_chosenCityIndex : m_cityIndex; }

@@ -13,8 +13,6 @@
 #include "records/RecordMerge.h"
 #include "station/DecodeText.h"
 #include "station/SystemKV318.h"
-#include "station/UsbApi.h"
-#include "station/UsbLink.h"
 #include "station/UsbPowerCheck.h"
 #include "texts/TextTables.h"
 
@@ -106,11 +104,7 @@ private:
 
 }  // namespace
 
-bool COrvelleDlg::DevicePresent()
-{
-    const int handle = g_usbDevice.m_handle;
-    return handle != 0 && UsbCheck(handle) != 0;
-}
+bool COrvelleDlg::DevicePresent() { return g_systemKV318.DevicePresent(); }
 
 void COrvelleDlg::OnTimer(UINT_PTR timerId)
 {
@@ -220,17 +214,14 @@ void COrvelleDlg::OnConnectionTimer()
 // one worker at a time writes into the dialog.
 void COrvelleDlg::StartDownload(bool dumpOnly)
 {
-    if (m_downloadThread != nullptr) {
-        ::WaitForSingleObject(m_downloadThread, INFINITE);
-        ::CloseHandle(m_downloadThread);
-    }
+    g_systemKV318.EndWorker(m_downloadWorker);
     m_downloadJob.records = this;
     m_downloadJob.listener = this;
     m_downloadJob.link = nullptr;
     m_downloadJob.into = m_gapHistory.get();  // the history read again to fill a gap, or none
     m_downloadJob.attempt = DownloadAttempt();
     m_downloadJob.attempt.dumpOnly = dumpOnly;
-    m_downloadThread = StartHistoryDownload(&m_downloadJob);
+    m_downloadWorker = StartHistoryDownload(&m_downloadJob);
 }
 
 bool COrvelleDlg::DownloadEnded(DownloadOutcome outcome)
@@ -318,11 +309,10 @@ void COrvelleDlg::ShowPollFailure(int entry)
 void COrvelleDlg::AskFirstPoll()
 {
     // The live read (arming the two-minute re-read when it has run) on the owner's thread.
-    auto liveRead = std::make_shared<bool>(false);
     const std::wstring livePath = m_record2minPath;
-    station_requests::Ask(
-        m_hWnd, [liveRead, livePath] { *liveRead = g_systemKV318.ReadFirstLiveData(livePath); },
-        [this, liveRead] { OnFirstLiveRead(*liveRead); });
+    station_requests::AskFor(
+        m_hWnd, [livePath] { return g_systemKV318.ReadFirstLiveData(livePath); },
+        [this](bool liveRead) { OnFirstLiveRead(liveRead); });
 }
 
 void COrvelleDlg::OnFirstLiveRead(bool liveRead)

@@ -9,11 +9,11 @@
 #include "records/AutoSave.h"
 #include "records/RainCounter.h"
 #include "records/StationMinMax.h"
-#include "station/SystemKV318.h"
+#include "station/StationReads.h"
 #include "texts/TextTables.h"
 
 #include <cwchar>
-#include <memory>
+#include <vector>
 
 namespace {
 
@@ -61,38 +61,19 @@ const wchar_t* CompassWord(int first, int hemisphere)
     return word ? word : L"";
 }
 
-// The station's location bytes (from address 0) and a copy of the image after their read.
-void ReadStationLocation(bool* read, std::vector<uint8_t>* image)
-{
-    *read = g_systemKV318.ReadRangeWithImage(0, 44, image);
-}
-
-// What a refresh takes from the station: its extremes and its location bytes, each when read.
-struct StationValues {
-    bool minMaxRead = false;
-    StationMinMaxTexts minMax;
-    bool locationRead = false;
-    std::vector<uint8_t> image;
-};
-
-// On the owner's thread: the extremes, then the location bytes, each copied with its read.
-void ReadStationValues(StationValues* values)
-{
-    values->minMaxRead = g_systemKV318.ReadExtremes(
-        [](const CDataDecode& decoder) { return MinMaxTextsFromDecoder(decoder); }, &values->minMax);
-    ReadStationLocation(&values->locationRead, &values->image);
-}
-
 }  // namespace
 
 void COrvelleDlg::RefreshAllValues()
 {
-    // The station is read on its owner's thread; the values are shown when they come, and the
-    // window shows what it had meanwhile.
-    auto values = std::make_shared<StationValues>();
-    station_requests::Ask(m_hWnd, [values] { ReadStationValues(values.get()); },
-                          [this, values] { ShowAllValues(values->minMaxRead ? &values->minMax : nullptr,
-                                                         values->locationRead ? values->image.data() : nullptr); });
+    // The station is read on its owner's thread (the extremes' texts taken from the decoder there);
+    // the values are shown when they come, and the window shows what it had meanwhile.
+    using Values = stationreads::ExtremesAndLocation<StationMinMaxTexts>;
+    station_requests::AskFor(m_hWnd,
+                             [] { return stationreads::ReadExtremesAndLocation(MinMaxTextsFromDecoder<CDataDecode>); },
+                             [this](const Values& values) {
+                                 ShowAllValues(values.extremesRead ? &values.extremes : nullptr,
+                                               values.location.empty() ? nullptr : values.location.data());
+                             });
 }
 
 LRESULT COrvelleDlg::OnStationAnswer(WPARAM, LPARAM answer)
@@ -216,12 +197,10 @@ void COrvelleDlg::ShowLocationText(bool fromStation)
 {
     if (fromStation) {
         // Read on the owner's thread; without the station's location bytes the texts stay.
-        auto values = std::make_shared<StationValues>();
-        station_requests::Ask(m_hWnd, [values] { ReadStationLocation(&values->locationRead, &values->image); },
-                              [this, values] {
-                                  if (values->locationRead)
-                                      ShowStationLocation(values->image.data());
-                              });
+        station_requests::AskFor(m_hWnd, stationreads::LocationImage, [this](const std::vector<uint8_t>& image) {
+            if (!image.empty())
+                ShowStationLocation(image.data());
+        });
         return;
     }
     ShowCityTexts(ShownCityIndex());

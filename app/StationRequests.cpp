@@ -4,6 +4,7 @@
 #include "station/SystemKV318.h"
 
 #include <map>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -110,6 +111,18 @@ void RunAnswer(LPARAM answer)
     std::unique_ptr<StationTask> task(reinterpret_cast<StationTask*>(answer));
     if (task && *task)
         (*task)();
+}
+
+void DropAnswers(HWND window)
+{
+    MSG posted;
+    while (::PeekMessageW(&posted, window, WM_STATION_ANSWER, WM_STATION_ANSWER, PM_REMOVE))
+        delete reinterpret_cast<StationTask*>(posted.lParam);
+    Due& due = Answers();
+    std::lock_guard<std::mutex> hold(due.lock);
+    due.answers.erase(window);
+    for (auto kind = due.kinds.begin(); kind != due.kinds.end();)
+        kind = kind->first == window ? due.kinds.erase(kind) : std::next(kind);
 }
 
 }  // namespace station_requests

@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <utility>
+
 // Posted to a window with an answer of the station's owner. wParam: 0; lParam: the StationTask*,
 // run and deleted by RunStationAnswer.
 constexpr UINT WM_STATION_ANSWER = WM_APP + 0x175;
@@ -22,7 +25,27 @@ bool Waiting(HWND window);
 // As Ask, unless an answer of the same kind (a command's id, say) is still due to the window:
 // then nothing is asked, and false is returned.
 bool AskOnce(HWND window, int kind, StationTask work, StationTask answer);
+// `read` (an owner's half: a function of station/ bound to its values) runs on the owner's thread;
+// what it returns is handed to `show` on the window's thread.
+template <class Read, class Show>
+void AskFor(HWND window, Read read, Show show)
+{
+    auto result = std::make_shared<decltype(read())>();
+    Ask(window, [result, read = std::move(read)] { *result = read(); },
+        [result, show = std::move(show)] { show(*result); });
+}
+// As AskFor, unless an answer of the same kind is still due to the window (AskOnce).
+template <class Read, class Show>
+bool AskOnceFor(HWND window, int kind, Read read, Show show)
+{
+    auto result = std::make_shared<decltype(read())>();
+    return AskOnce(window, kind, [result, read = std::move(read)] { *result = read(); },
+                   [result, show = std::move(show)] { show(*result); });
+}
 // Runs and deletes the answer a WM_STATION_ANSWER carried.
 void RunAnswer(LPARAM answer);
+// The window goes, and the station's work has ended: the answers posted to it are deleted unrun,
+// and none counts as due any more.
+void DropAnswers(HWND window);
 
 }  // namespace station_requests

@@ -3,7 +3,6 @@
 #include "records/DumpParse.h"
 #include "records/MainRecords.h"
 #include "records/RecordMerge.h"
-#include "station/UsbLink.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,10 +15,10 @@ int SetDownloadWaitForTesting(int milliseconds) { return g_downloadWaitMs.exchan
 int DownloadWaitMs() { return g_downloadWaitMs.load(); }
 
 // Waits the download's pause; false when the program asked the download to stop meanwhile.
-static bool WaitUnlessStopped()
+static bool WaitUnlessStopped(IHistoryStationLink& link)
 {
     const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(DownloadWaitMs());
-    while (!g_stopMemoryRead) {
+    while (!link.StopAsked()) {
         const ULONGLONG now = GetTickCount64();
         if (now >= end)
             return true;
@@ -41,21 +40,21 @@ static DownloadOutcome ReadStationMemory(CMainRecords& dlg, IHistoryStationLink&
     int size = link.ReadMemorySize();
     dlg.m_stationMemoryBytes = size;
     for (int retry = 0; size < 1 && retry < MEMORY_SIZE_RETRIES; ++retry) {
-        if (!WaitUnlessStopped())
+        if (!WaitUnlessStopped(link))
             return DownloadOutcome::Stopped;
         size = link.ReadMemorySize();
         dlg.m_stationMemoryBytes = size;
     }
-    if (g_stopMemoryRead)
+    if (link.StopAsked())
         return DownloadOutcome::Stopped;
     if (size < 1)
         return DownloadOutcome::NoMemorySize;
 
     dlg.m_downloading = 1;
-    if (!WaitUnlessStopped())
+    if (!WaitUnlessStopped(link))
         return DownloadOutcome::Stopped;
     if (!link.ReadWholeMemory())
-        return g_stopMemoryRead ? DownloadOutcome::Stopped : DownloadOutcome::ReadFailed;
+        return link.StopAsked() ? DownloadOutcome::Stopped : DownloadOutcome::ReadFailed;
     return DownloadOutcome::Loaded;
 }
 

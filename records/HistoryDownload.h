@@ -10,6 +10,8 @@
 // leaves alone while m_downloading is set. The window side clears m_downloading last, so the
 // polling loop starts only after all of it.
 #pragma once
+#include "station/StationOwner.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -45,6 +47,8 @@ public:
     virtual bool ReadWholeMemory() = 0;                         // moves the job's readAddress as it goes
     // "all_weather.csv"; false when not written, *error then the system's error code.
     virtual bool WriteMemoryDump(const std::wstring& path, unsigned long* error) = 0;
+    // The download is to stop: the program is closing.
+    virtual bool StopAsked() = 0;
 };
 
 // Where the worker hands the outcome of an attempt: the main dialog passes it on to its window's
@@ -67,7 +71,7 @@ struct DownloadAttempt {
 // sets m_downloading, waits, reads the whole memory, writes the dump to m_allWeatherPath and parses
 // it into m_readings; a dump that could not be written is never parsed (the file on disk may be an
 // older run's). Never clears m_downloading and does no window work. When the program asks the
-// download to stop (g_stopMemoryRead, as it closes), it ends at once with Stopped.
+// download to stop (link.StopAsked(), as it closes), it ends at once with Stopped.
 // `into`, when given, receives the parsed history instead of m_readings (the history read again to
 // fill a gap, which leaves the window's history as it is). `attempt`, when given, can ask for the
 // dump alone and receives the dump's error.
@@ -89,11 +93,10 @@ struct HistoryDownloadJob {
     std::atomic<int32_t> readAddress{0};
 };
 
-// Thread entry point; parameter: HistoryDownloadJob*. Runs RunHistoryDownload and hands the outcome
-// to job->listener. When it cannot be handed over (no listener, or the window is gone),
-// m_downloading is cleared here instead. Returns 0.
-DWORD WINAPI HistoryDownloadThreadProc(LPVOID parameter);
+// The worker's whole run: RunHistoryDownload, and the outcome handed to job->listener. When it
+// cannot be handed over (no listener, or the window is gone), m_downloading is cleared here instead.
+void RunHistoryDownloadJob(HistoryDownloadJob* job);
 
-// Starts the worker thread for the job (sets m_downloading first); returns its handle (close it with
-// CloseHandle) or null when the thread could not be started, in which case m_downloading is cleared.
-HANDLE StartHistoryDownload(HistoryDownloadJob* job);
+// Starts the worker for the job beside the station's owner (sets m_downloading first; end it with
+// g_systemKV318.EndWorker); 0 when it could not be started, in which case m_downloading is cleared.
+StationWorker StartHistoryDownload(HistoryDownloadJob* job);

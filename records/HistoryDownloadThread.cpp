@@ -1,4 +1,4 @@
-// The worker thread of the history download and its link to the station object.
+// The history download's worker beside the station's owner, and its link to the station object.
 #include "records/HistoryDownload.h"
 
 #include "records/MainRecords.h"
@@ -15,6 +15,7 @@ public:
     {
         return g_systemKV318.WriteMemoryDump(path, error);
     }
+    bool StopAsked() override { return g_systemKV318.Stopping(); }
 
 private:
     std::atomic<int32_t>* m_progress;
@@ -22,27 +23,23 @@ private:
 
 } // namespace
 
-DWORD WINAPI HistoryDownloadThreadProc(LPVOID parameter)
+void RunHistoryDownloadJob(HistoryDownloadJob* job)
 {
-    auto* job = static_cast<HistoryDownloadJob*>(parameter);
-    if (!job || !job->records)
-        return 0;
     CStationHistoryLink station(&job->readAddress);
     IHistoryStationLink& link = job->link ? *job->link : station;
     const DownloadOutcome outcome = RunHistoryDownload(*job->records, link, job->into, &job->attempt);
     if (!job->listener || !job->listener->DownloadEnded(outcome))
         job->records->m_downloading = 0;
-    return 0;
 }
 
-HANDLE StartHistoryDownload(HistoryDownloadJob* job)
+StationWorker StartHistoryDownload(HistoryDownloadJob* job)
 {
     if (!job || !job->records)
-        return nullptr;
+        return 0;
     job->records->m_downloading = 1;
     job->readAddress = 0;
-    HANDLE thread = CreateThread(nullptr, 0, HistoryDownloadThreadProc, job, 0, nullptr);
-    if (!thread)
+    const StationWorker worker = g_systemKV318.StartWorker([job] { RunHistoryDownloadJob(job); });
+    if (worker == 0)
         job->records->m_downloading = 0;
-    return thread;
+    return worker;
 }

@@ -1,30 +1,35 @@
-// The station object's getters: decoded texts in narrow characters, in the shared text buffer.
+// The station object's getters (copies of decoded texts in narrow characters) and its reads with copies.
 #include "station/DataDecode.h"
 #include "station/DecodeText.h"
 #include "station/SystemKV318.h"
 
-const char* CSystemKV318::ToTextBuffer(const std::wstring& text)
+#include <algorithm>
+
+namespace {
+
+std::string BoundedNarrowText(const std::wstring& text)
 {
     const std::string narrow = NarrowText(text);
-    const size_t length = narrow.size() < STATION_TEXT_BUFFER_SIZE - 1 ? narrow.size() : STATION_TEXT_BUFFER_SIZE - 1;
-    narrow.copy(m_textBuffer, length);
-    m_textBuffer[length] = '\0';
-    return m_textBuffer;
+    return narrow.size() > STATION_TEXT_LIMIT ? narrow.substr(0, STATION_TEXT_LIMIT) : narrow;
 }
 
-// The decoder's text, taken and put into the buffer while no command changes the decoder. The
-// buffer is shared: a caller copies the text inside Exclusively.
-#define STATION_TEXT(getter) WithDecoder([&](const CDataDecode& decoder) { return ToTextBuffer(decoder.getter); })
+}  // namespace
 
-const char* CSystemKV318::GetIndoorTempAStr() { return STATION_TEXT(GetIndoorTempAText()); }
-const char* CSystemKV318::GetIndoorTempBStr() { return STATION_TEXT(GetIndoorTempBText()); }
-const char* CSystemKV318::GetIndoorHumidityAStr() { return STATION_TEXT(GetIndoorHumidityAText()); }
-const char* CSystemKV318::GetIndoorHumidityBStr() { return STATION_TEXT(GetIndoorHumidityBText()); }
-const char* CSystemKV318::GetBcdValueStr(int type) { return STATION_TEXT(GetBcdValueText(type)); }
-const char* CSystemKV318::GetValue174Str() { return STATION_TEXT(GetValue174Text()); }
-const char* CSystemKV318::GetValue176Str() { return STATION_TEXT(GetValue176Text()); }
-const char* CSystemKV318::GetValue178Str() { return STATION_TEXT(GetValue178Text()); }
-const char* CSystemKV318::GetLatestRecordLineStr() { return STATION_TEXT(GetLatestRecordLine()); }
+// The decoder's text, copied while no command changes the decoder.
+#define STATION_TEXT(getter) WithDecoder([](const CDataDecode& decoder) { return BoundedNarrowText(decoder.getter); })
+
+std::string CSystemKV318::GetIndoorTempAStr() { return STATION_TEXT(GetIndoorTempAText()); }
+std::string CSystemKV318::GetIndoorTempBStr() { return STATION_TEXT(GetIndoorTempBText()); }
+std::string CSystemKV318::GetIndoorHumidityAStr() { return STATION_TEXT(GetIndoorHumidityAText()); }
+std::string CSystemKV318::GetIndoorHumidityBStr() { return STATION_TEXT(GetIndoorHumidityBText()); }
+std::string CSystemKV318::GetBcdValueStr(int type)
+{
+    return WithDecoder([type](const CDataDecode& decoder) { return BoundedNarrowText(decoder.GetBcdValueText(type)); });
+}
+std::string CSystemKV318::GetValue174Str() { return STATION_TEXT(GetValue174Text()); }
+std::string CSystemKV318::GetValue176Str() { return STATION_TEXT(GetValue176Text()); }
+std::string CSystemKV318::GetValue178Str() { return STATION_TEXT(GetValue178Text()); }
+std::string CSystemKV318::GetLatestRecordLineStr() { return STATION_TEXT(GetLatestRecordLine()); }
 
 // ---- reads with their copies ------------------------------------------------------------------------
 
@@ -35,8 +40,11 @@ std::vector<bool> CSystemKV318::ReadRangesWithImage(const std::vector<std::pair<
     std::vector<bool> read;
     for (const auto& range : ranges)
         read.push_back(ReadMemoryRange(range.first, range.second));
+    if (g_stopMemoryRead)
+        read.assign(ranges.size(), false);
+    const bool any = std::find(read.begin(), read.end(), true) != read.end();
     if (image != nullptr)
-        *image = ImageCopy();
+        *image = any ? ImageCopy() : std::vector<uint8_t>();
     return read;
 }
 
@@ -45,17 +53,18 @@ bool CSystemKV318::ReadRangeWithImage(int start, int end, std::vector<uint8_t>* 
     return ReadRangesWithImage({{start, end}}, image)[0];
 }
 
-bool CSystemKV318::ReadNewestRecordTexts(int referenceYear, NewestRecordTexts* texts)
+CSystemKV318::NewestRecordTexts CSystemKV318::ReadNewestRecordTexts(int referenceYear)
 {
     std::lock_guard<CTurnLock> hold(m_owner.CommandLock());
+    NewestRecordTexts texts;
     if (!ReadLatestHistoryRecord(referenceYear))
-        return false;
-    auto copy = [](const char* text) { return text != nullptr ? std::string(text) : std::string(); };
-    texts->latest = WithDecoder([](const CDataDecode& decoder) { return decoder.GetLatestRecordLine(); });
-    texts->value174 = copy(GetValue174Str());
-    texts->value176 = copy(GetValue176Str());
-    texts->value178 = copy(GetValue178Str());
-    texts->bcd7 = copy(GetBcdValueStr(7));
-    texts->bcd0 = copy(GetBcdValueStr(0));
-    return true;
+        return texts;
+    texts.read = true;
+    texts.latest = WithDecoder([](const CDataDecode& decoder) { return decoder.GetLatestRecordLine(); });
+    texts.value174 = GetValue174Str();
+    texts.value176 = GetValue176Str();
+    texts.value178 = GetValue178Str();
+    texts.bcd7 = GetBcdValueStr(7);
+    texts.bcd0 = GetBcdValueStr(0);
+    return texts;
 }

@@ -1,9 +1,8 @@
-// The station owner's thread and its queue of requests.
+// The station owner's thread and its queue of requests, and the workers beside it.
 #include "station/StationOwner.h"
 
-#include "station/UsbLink.h"
-
 #include <memory>
+#include <utility>
 
 void CTurnLock::lock()
 {
@@ -57,22 +56,27 @@ void CStationOwner::AskOnce(std::atomic<bool>& waiting, StationTask work)
 
 void CStationOwner::Stop()
 {
+    if (OnOwnerThread())
+        return;   // a request cannot wait for its own end
     HANDLE thread = nullptr;
+    std::deque<Request> dropped;
     {
         std::lock_guard<std::mutex> queue(m_queueLock);
         m_stopping = true;
-        m_requests.clear();
+        dropped.swap(m_requests);
         thread = m_thread;
         m_thread = nullptr;
         m_queueChanged.notify_one();
     }
-    if (thread == nullptr)
-        return;
-    if (!OnOwnerThread()) {
-        g_stopMemoryRead = true;   // a command in progress gives up within WATCHER_POLL_MS
+    dropped.clear();   // their work, answers and carriers go unrun
+    if (thread != nullptr) {
         WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
     }
-    CloseHandle(thread);
+    std::lock_guard<std::mutex> queue(m_queueLock);
+    m_requests.clear();
+    m_threadId = 0;
+    m_stopping = false;
 }
 
 DWORD WINAPI CStationOwner::ThreadMain(LPVOID parameter)
@@ -102,4 +106,54 @@ void CStationOwner::Run()
                 answer.release();
         }
     }
+}
+
+// ---- workers ---------------------------------------------------------------------------------------
+
+StationWorker CStationWorkers::Start(StationTask work)
+{
+    auto task = std::make_unique<StationTask>(std::move(work));
+    const HANDLE thread = CreateThread(nullptr, 0, ThreadMain, task.get(), 0, nullptr);
+    if (thread == nullptr)
+        return 0;
+    task.release();   // the thread's now
+    std::lock_guard<std::mutex> hold(m_lock);
+    const StationWorker worker = ++m_lastWorker != 0 ? m_lastWorker : ++m_lastWorker;
+    m_threads[worker] = thread;
+    return worker;
+}
+
+void CStationWorkers::End(StationWorker worker)
+{
+    HANDLE thread = nullptr;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        const auto found = m_threads.find(worker);
+        if (found == m_threads.end())
+            return;
+        thread = found->second;
+        m_threads.erase(found);
+    }
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+}
+
+void CStationWorkers::EndAll()
+{
+    std::map<StationWorker, HANDLE> threads;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        threads.swap(m_threads);
+    }
+    for (const auto& worker : threads) {
+        WaitForSingleObject(worker.second, INFINITE);
+        CloseHandle(worker.second);
+    }
+}
+
+DWORD WINAPI CStationWorkers::ThreadMain(LPVOID parameter)
+{
+    std::unique_ptr<StationTask> work(static_cast<StationTask*>(parameter));
+    (*work)();
+    return 0;
 }

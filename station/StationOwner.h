@@ -1,7 +1,8 @@
 // The station's one owner: a lock that every command and every decode of the memory image holds,
 // so that they run one at a time, and a thread of its own that runs the requests of threads that
 // must not wait on the link (the window's), in the order they were asked, each answered on the
-// thread that asked.
+// thread that asked. Beside it, the workers: threads of their own for reads that let other
+// requests in between their blocks.
 #pragma once
 #include <windows.h>
 
@@ -9,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 
 using StationTask = std::function<void()>;
@@ -52,8 +54,9 @@ public:
     void AskOnce(std::atomic<bool>& waiting, StationTask work);
     // The calling thread is the owner's.
     bool OnOwnerThread() const { return GetCurrentThreadId() == m_threadId.load(); }
-    // Ends the thread after the request in progress (the link's stop flag ends its command at
-    // once); requests still waiting, and later ones, are dropped.
+    // Ends the thread after the request in progress (the caller has set the link's stop flag, which
+    // ends its command at once); requests still waiting, and those asked meanwhile, are dropped unrun.
+    // A later request starts a new thread. Nothing on the owner's thread itself.
     void Stop();
 
 private:
@@ -71,4 +74,31 @@ private:
     HANDLE m_thread = nullptr;
     std::atomic<DWORD> m_threadId{0};
     bool m_stopping = false;
+};
+
+// A worker thread (0: none).
+using StationWorker = unsigned;
+
+// The threads beside the owner's that use the station, each started here and waited for here, so
+// that none outlives what it uses.
+class CStationWorkers {
+public:
+    CStationWorkers() = default;
+    ~CStationWorkers() { EndAll(); }
+    CStationWorkers(const CStationWorkers&) = delete;
+    CStationWorkers& operator=(const CStationWorkers&) = delete;
+
+    // Runs `work` on a thread of its own; 0 when none could be started.
+    StationWorker Start(StationTask work);
+    // Waits until the worker has ended (nothing for a worker already ended).
+    void End(StationWorker worker);
+    // Waits until every worker has ended (the caller has told them to stop).
+    void EndAll();
+
+private:
+    static DWORD WINAPI ThreadMain(LPVOID parameter);
+
+    std::mutex m_lock;
+    std::map<StationWorker, HANDLE> m_threads;
+    StationWorker m_lastWorker = 0;
 };

@@ -13,26 +13,20 @@
 // Every command holds the owner's lock from its first request to its last decode.
 #define HOLD_STATION() std::lock_guard<CTurnLock> hold(m_owner.CommandLock())
 
-CSystemKV318::CSystemKV318()
+CSystemKV318::CSystemKV318() : m_memoryImage(STATION_IMAGE_SIZE, 0)
 {
-    m_memoryImage = new uint8_t[STATION_IMAGE_SIZE]();
     m_memorySize = 0;
     g_usbDevice.m_handle =
         UsbOpen(g_usbDevice.m_handle, STATION_VENDOR_ID, STATION_PRODUCT_ID, 0x2000, 0x2000, 0);
     g_readAddress = 0;
-    m_textBuffer = new char[STATION_TEXT_BUFFER_SIZE]();
 }
 
-CSystemKV318::~CSystemKV318()
+CSystemKV318::~CSystemKV318() { EndWork(); }
+
+bool CSystemKV318::DevicePresent() const
 {
-    if (g_liveTimerId != 0) {
-        KillTimer(nullptr, g_liveTimerId);
-        g_liveTimerId = 0;
-    }
-    delete[] m_textBuffer;
-    m_textBuffer = nullptr;
-    delete[] m_memoryImage;
-    m_memoryImage = nullptr;
+    const int handle = g_usbDevice.m_handle;
+    return handle != 0 && UsbCheck(handle) != 0;
 }
 
 void CSystemKV318::Ask(StationTask work, StationTask answer, AnswerCarrier carrier)
@@ -40,10 +34,27 @@ void CSystemKV318::Ask(StationTask work, StationTask answer, AnswerCarrier carri
     m_owner.Ask(std::move(work), std::move(answer), std::move(carrier));
 }
 
+void CSystemKV318::EndWorker(StationWorker& worker)
+{
+    m_workers.End(worker);
+    worker = 0;
+}
+
+void CSystemKV318::EndWork()
+{
+    KillLiveTimer();
+    g_stopMemoryRead = true;
+    m_owner.Stop();
+    m_workers.EndAll();
+    g_stopMemoryRead = false;
+}
+
+bool CSystemKV318::Stopping() const { return g_stopMemoryRead; }
+
 std::vector<uint8_t> CSystemKV318::ImageCopy() const
 {
     std::lock_guard<std::mutex> image(m_imageLock);
-    return std::vector<uint8_t>(m_memoryImage, m_memoryImage + STATION_IMAGE_SIZE);
+    return m_memoryImage;
 }
 
 uint8_t CSystemKV318::ImageByte(int address) const
@@ -125,12 +136,17 @@ VOID CALLBACK LiveTimerProc(HWND, UINT, UINT_PTR, DWORD)
 {
     CSystemKV318& station = g_systemKV318;
     if (station.m_endLiveTimer.exchange(false)) {
-        if (g_liveTimerId != 0)
-            KillTimer(nullptr, g_liveTimerId);
-        g_liveTimerId = 0;
+        station.KillLiveTimer();
         return;
     }
     station.m_owner.AskOnce(station.m_liveReadAsked, [&station] { station.ReadLiveData(); });
+}
+
+void CSystemKV318::KillLiveTimer()
+{
+    if (g_liveTimerId != 0)
+        KillTimer(nullptr, g_liveTimerId);
+    g_liveTimerId = 0;
 }
 
 bool CSystemKV318::StartLiveReading(const std::wstring& path)
@@ -150,8 +166,7 @@ bool CSystemKV318::ReadFirstLiveData(const std::wstring& path)
 void CSystemKV318::ArmLiveTimer()
 {
     // One live timer at a time: a second start replaces the first.
-    if (g_liveTimerId != 0)
-        KillTimer(nullptr, g_liveTimerId);
+    KillLiveTimer();
     m_endLiveTimer = false;
     g_liveTimerId = SetTimer(nullptr, 0, static_cast<UINT>(LiveReadPeriodMs()), LiveTimerProc);
 }
@@ -359,6 +374,22 @@ bool CSystemKV318::WriteMemoryBlock(const uint8_t* data, int count, int address)
 {
     HOLD_STATION();
     return ::WriteMemoryBlock(data, count, address);
+}
+
+bool CSystemKV318::WriteSettingBlocks(const std::vector<SettingBlock>& blocks)
+{
+    HOLD_STATION();
+    if (g_stopMemoryRead)
+        return false;
+    bool written = true;
+    for (const SettingBlock& block : blocks) {
+        // A block the station did not acknowledge keeps the ones after it back, unless the wait
+        // for it was cut short by a stop: those go out too, unwaited for.
+        if (!written && !g_stopMemoryRead)
+            break;
+        written = ::WriteMemoryBlock(block.data, block.count, block.address) && written;
+    }
+    return written;
 }
 
 bool CSystemKV318::WriteMemoryDump(const std::wstring& path, unsigned long* error)

@@ -2,7 +2,10 @@
 // tables and the commands other parts call. Every command and every decode holds the owner's lock,
 // so that two never run at once; a caller keeps copies (Exclusively, WithDecoder, ImageCopy), never
 // the decoder's tables. A command runs on its caller's thread and blocks it for at most the reply
-// wait per request; a thread that must not wait (the window's) asks the owner's thread (Ask).
+// wait per request; a thread that must not wait (the window's) asks the owner's thread (Ask), whose
+// halves of the window's requests are in StationReads.h and SettingUploads.h. Every thread that uses
+// the station is started here (the owner's at the first request, the workers with StartWorker) and
+// ended here (EndWork), before anything it uses goes.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -15,29 +18,42 @@
 #include "station/StationOwner.h"
 #include "station/UsbLink.h"
 
-// Large enough for the longest newest-record line a corrupt record can produce (about 132 characters).
-constexpr int STATION_TEXT_BUFFER_SIZE = 256;
+// Characters a getter's text keeps at most: more than the longest newest-record line a corrupt
+// record can produce (about 132 characters).
+constexpr int STATION_TEXT_LIMIT = 255;
 
 class CSystemKV318 {
 public:
     // Allocates and zeroes the image and opens the USB device (once per run).
     CSystemKV318();
-    // Kills the live timer and frees the buffers; the device is not closed.
+    // Ends the work (EndWork); then the image goes. The device is not closed.
     virtual ~CSystemKV318();
     CSystemKV318(const CSystemKV318&) = delete;
     CSystemKV318& operator=(const CSystemKV318&) = delete;
 
     std::atomic<int32_t> m_memorySize{0};  // station memory size, set by ReadWholeMemory; 0 until then
-    uint8_t* m_memoryImage = nullptr;       // STATION_IMAGE_SIZE bytes; byte n = station address n
-    char* m_textBuffer = nullptr;           // STATION_TEXT_BUFFER_SIZE bytes, returned by the Str getters
 
-    // ---- the owner ---------------------------------------------------------------------------------
+    // The station is there: a device handle, and USBCheck answers non-zero.
+    bool DevicePresent() const;
+
+    // ---- the owner and the threads that use the station --------------------------------------------
     // Runs `work` on the owner's thread after every request asked before it; `answer` is then handed
     // to `carrier`, which takes it to the thread that asked.
     void Ask(StationTask work, StationTask answer = {}, AnswerCarrier carrier = {});
     bool OnOwnerThread() const { return m_owner.OnOwnerThread(); }
-    // Ends the owner's thread (the program is closing).
-    void StopRequests() { m_owner.Stop(); }
+    // Runs `work` on a worker thread of its own beside the owner's (a long read that lets other
+    // requests in between its blocks); 0 when no thread could be started.
+    StationWorker StartWorker(StationTask work) { return m_workers.Start(std::move(work)); }
+    // Waits until the worker has ended (at once for one that has said it is done); worker becomes 0.
+    void EndWorker(StationWorker& worker);
+    // Ends every thread that uses the station, before anything they use goes (the program closes):
+    // the live timer is killed (call it on the thread that armed it), the request in progress and
+    // every worker are told to stop (the link's stop flag: a command that waits for the station gives
+    // up within WATCHER_POLL_MS, and a read makes no further request) and waited for; requests still
+    // waiting are dropped unrun. Afterwards the station takes requests again.
+    void EndWork();
+    // EndWork has told the work in progress to stop.
+    bool Stopping() const;
     // Runs `steps` (commands and copies) with no other command or decode between them.
     template <class Steps>
     auto Exclusively(Steps steps) -> decltype(steps())
@@ -58,7 +74,8 @@ public:
     uint8_t ImageByte(int address) const;
     void SetImageByte(int address, uint8_t value);
     // ---- reads with their copies (each taken with no other command between) ----------------------
-    // Each range read as ReadMemoryRange does, then the image copied; whether each range was read.
+    // Each range read as ReadMemoryRange does, then the image copied when a range was read; whether
+    // each range was read. A read stopped by EndWork reads none and copies nothing.
     std::vector<bool> ReadRangesWithImage(const std::vector<std::pair<int, int>>& ranges, std::vector<uint8_t>* image);
     bool ReadRangeWithImage(int start, int end, std::vector<uint8_t>* image);
     // The min/max areas read as ReadMinMaxAreas does, and what `copy` takes from the decoder after
@@ -73,12 +90,13 @@ public:
         return true;
     }
     // The newest history record read as ReadLatestHistoryRecord does, and the texts a record line
-    // is made of, as the Str getters give them (latest widened from its narrow form).
+    // is made of, as the Str getters give them; read false (and no texts) when it could not be read.
     struct NewestRecordTexts {
+        bool read = false;
         std::wstring latest;
         std::string value174, value176, value178, bcd7, bcd0;
     };
-    bool ReadNewestRecordTexts(int referenceYear, NewestRecordTexts* texts);
+    NewestRecordTexts ReadNewestRecordTexts(int referenceYear);
 
     // Address of the block the whole-memory read in progress (or the last one) asked for last,
     // from 0 at its start; no other read moves it.
@@ -125,25 +143,39 @@ public:
     bool ReadMinMaxAreas();
     // Sends count (0..32) bytes to address in a write frame; true when acknowledged in time.
     bool WriteMemoryBlock(const uint8_t* data, int count, int address);
+    // One setting's blocks (address, data, count), each sent while the one before was acknowledged in
+    // time; true when every one was. A setting reaches the station whole or not at all: after a stop
+    // (EndWork) none is sent, and once the first has gone out a stop does not hold back the others
+    // (their acknowledgements are not waited for).
+    struct SettingBlock {
+        int address;
+        const uint8_t* data;
+        int count;
+    };
+    bool WriteSettingBlocks(const std::vector<SettingBlock>& blocks);
     // Writes "all_weather.csv" from the decoded memory of the last ReadWholeMemory (decoded again
     // when another read changed the decoder since); *error receives the system's error code when
     // it could not be written.
     bool WriteMemoryDump(const std::wstring& path, unsigned long* error = nullptr);
 
-    // ---- getters: the decoded text in narrow characters, in m_textBuffer (overwritten by the next
-    // call of any of them) --------------------------------------------------------------------------
-    const char* GetIndoorTempAStr();
-    const char* GetIndoorTempBStr();
-    const char* GetIndoorHumidityAStr();
-    const char* GetIndoorHumidityBStr();
-    const char* GetBcdValueStr(int type);
-    const char* GetValue174Str();
-    const char* GetValue176Str();
-    const char* GetValue178Str();
-    const char* GetLatestRecordLineStr();
+    // ---- getters: copies of the decoded texts in narrow characters (at most STATION_TEXT_LIMIT),
+    // taken while no command changes the decoder ------------------------------------------------------
+    std::string GetIndoorTempAStr();
+    std::string GetIndoorTempBStr();
+    std::string GetIndoorHumidityAStr();
+    std::string GetIndoorHumidityBStr();
+    std::string GetBcdValueStr(int type);
+    std::string GetValue174Str();
+    std::string GetValue176Str();
+    std::string GetValue178Str();
+    std::string GetLatestRecordLineStr();
 
 private:
     CStationOwner m_owner;
+    CStationWorkers m_workers;
+    std::vector<uint8_t> m_memoryImage;              // STATION_IMAGE_SIZE bytes; byte n = station address n
+    // The live timer killed, on the thread that armed it.
+    void KillLiveTimer();
     mutable std::mutex m_imageLock;                  // held while image bytes are copied in or out
     std::atomic<int32_t> m_memoryReadAddress{0};
     std::atomic<bool> m_liveReadAsked{false};        // a timed live read waits on the owner's thread
@@ -161,7 +193,6 @@ private:
     bool ReadMemoryBlocks(int first, int last);
     // The blocks of the last whole-memory read handed to the decoder, then the settings decode.
     void DecodeWholeMemory();
-    const char* ToTextBuffer(const std::wstring& text);
     // Address of the latest history record, and the memory size it lies in; -1 on failure.
     int LatestHistorySlot(int* memorySize);
     // Reads the history record at address and decodes it as the newest record.

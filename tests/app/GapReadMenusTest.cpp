@@ -86,16 +86,20 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
     EXPECT_FALSE(greyed()) << "the menus stayed greyed after the read";
 
     // A night: the whole history is read again; the menus are greyed from the moment it starts, and
-    // the bar shows that read's progress from 0, never more than the read has done.
+    // the bar and the status show that read's progress from 0, never more than the read has done
+    // and never the countdown.
     USBEmulatorControl("reset");
     USBEmulatorControl("advance 300");
-    bool reading = false, enabledWhileReading = false;
+    bool reading = false, enabledWhileReading = false, countdownWhileReading = false;
     int barAhead = -1;
     EXPECT_TRUE(PumpUntil(
         [&] {
             if (dialog->m_downloading) {
                 reading = true;
                 enabledWhileReading = enabledWhileReading || !greyed();
+                CString status;
+                dialog->m_statusStatic.GetWindowText(status);
+                countdownWhileReading = countdownWhileReading || status.str().rfind(L"Remaining time", 0) == 0;
                 const long long done = dialog->m_downloadJob.readAddress.load() + 32;
                 const int shown = dialog->m_progress.GetPos();
                 if (shown > PROGRESS_RANGE * done / std::max(1, dialog->m_stationMemoryBytes.load()))
@@ -107,6 +111,7 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
     EXPECT_TRUE(reading);
     EXPECT_FALSE(enabledWhileReading) << "the menus were enabled while the history was read";
     EXPECT_EQ(barAhead, -1) << "the bar stood ahead of the read";
+    EXPECT_FALSE(countdownWhileReading) << "the status showed the countdown during the read";
     EXPECT_TRUE(PumpUntil([&] { return LineCount(csv) >= downloaded + 6 + 60; }, 30000));
     EXPECT_FALSE(greyed());
     EXPECT_EQ(boxes.Count(), 1u);  // the upload's alone

@@ -453,3 +453,26 @@ TEST_F(StationCommands, NoStationLeavesTheUsbPowerSettingsAlone)
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, TextAt(g_connectPromptTexts, 0, LANGUAGE_ENGLISH));
 }
+
+// An upload's outcome that comes once its dialog's window is closed, or the dialog itself gone,
+// touches nothing of it; either way the upload is no longer due.
+TEST_F(StationCommands, UploadOutcomesComeToNothingOnceTheirDialogIsClosedOrGone)
+{
+    auto window = [] { return ::CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 9, 9, nullptr, nullptr, nullptr, nullptr); };
+    int taken = 0;
+    auto take = [&taken](bool, const HeldSetting<int>&) { ++taken; };
+    CUploadOutcomes outcomes;
+    const HWND closed = window();
+    outcomes.Guard<int>(closed, take)(true, {});
+    const UploadDone<int> afterClose = outcomes.Guard<int>(closed, take);
+    ::DestroyWindow(closed);
+    afterClose(true, {});
+    EXPECT_FALSE(outcomes.Due());
+    auto gone = std::make_unique<CUploadOutcomes>();
+    const HWND shown = window();
+    const UploadDone<int> afterGone = gone->Guard<int>(shown, take);
+    gone.reset();
+    afterGone(true, {});
+    ::DestroyWindow(shown);
+    EXPECT_EQ(taken, 1);
+}

@@ -261,9 +261,18 @@ DWORD Program::ExitCode() const
     return code;
 }
 
-bool Program::WaitForExit(int seconds) const
+bool Program::WaitForExit(int seconds) const { return WaitForExitWithin(static_cast<DWORD>(seconds) * 1000); }
+
+bool Program::WaitForExitWithin(DWORD milliseconds) const
 {
-    return m_started && WaitForSingleObject(m_process.hProcess, seconds * 1000) == WAIT_OBJECT_0;
+    return m_started && WaitForSingleObject(m_process.hProcess, milliseconds) == WAIT_OBJECT_0;
+}
+
+void Program::Kill()
+{
+    if (Running())
+        TerminateProcess(m_process.hProcess, 1);
+    Stop();
 }
 
 HWND Program::MessageBoxWindow() const

@@ -75,6 +75,9 @@ public:
     bool Running() const { return m_started && WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT; }
     DWORD ExitCode() const;
     bool WaitForExit(int seconds) const;
+    bool WaitForExitWithin(DWORD milliseconds) const;
+    // Ends a program that did not end by itself (a crash box, say), at once.
+    void Kill();
 
     HWND MessageBoxWindow() const;
     // Waits for a message box and returns its text ("" when none came).

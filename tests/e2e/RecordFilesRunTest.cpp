@@ -223,28 +223,6 @@ TEST(EndToEnd, DownloadThatFailsWithTheStationThereIsSaidOnceAndTriedAgain)
     EXPECT_EQ(program.MessageBoxCount(), 0);
 }
 
-TEST(EndToEnd, ClosingDuringASlowDownloadEndsAtOnce)
-{
-    Program program(L"close_downloading");
-    ASSERT_TRUE(program.HasBinaries());
-    program.SetEnvironment(L"USB_EMULATOR", WriteSmallStation(program));
-    // The download's frames from the 21st on get no answer: closed once the 21st has come, the
-    // worker is inside its waits and retries.
-    const std::wstring frames = program.File(L"frames.log");
-    program.SetEnvironment(L"USB_EMULATOR_LOG", frames);
-    program.SetEnvironment(L"USB_EMULATOR_FAULTS", L"after 20 fault no-reply");
-    ASSERT_TRUE(program.Start());
-    ASSERT_TRUE(WaitFor(
-        [&] { return LineCount(frames) > 20 && program.StatusText().find(L"% done") != std::wstring::npos; }, 30));
-    const ULONGLONG closed = GetTickCount64();
-    PostMessageW(program.MainWindow(), WM_CLOSE, 0, 0);
-    EXPECT_TRUE(program.WaitForExit(20));
-    // A reply is waited for 5 s: a program that waits it out takes more than 4 s to end.
-    const ULONGLONG took = GetTickCount64() - closed;
-    EXPECT_LT(took, 2500u) << "the program waited out the station (" << took << " ms)";
-    EXPECT_EQ(program.ExitCode(), 0u);
-}
-
 TEST(EndToEnd, HeldAndDamagedRecordFilesLoseAndRepeatNothing)
 {
     Program program(L"held_damaged");

@@ -3,7 +3,7 @@
 
 #include "records/HistoryDownload.h"
 #include "records/MainRecords.h"
-#include "station/UsbLink.h"
+#include "station/SystemKV318.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,9 @@ public:
             WriteBytes(path, dump);
         return dumpWritten;
     }
+    bool StopAsked() override { return stopped; }
     bool dumpWritten = true;     // what WriteMemoryDump answers
+    bool stopped = false;        // what StopAsked answers
 };
 
 class HistoryDownloadTest : public ::testing::Test {
@@ -130,19 +132,17 @@ TEST_F(HistoryDownloadTest, ThreadHandsItsOutcomeToTheWindow)
     job.records = dlg.get();
     job.listener = &listener;
     job.link = &link;
-    HANDLE thread = StartHistoryDownload(&job);
-    ASSERT_NE(thread, nullptr);
-    EXPECT_EQ(WaitForSingleObject(thread, 10000), WAIT_OBJECT_0);
-    CloseHandle(thread);
+    StationWorker worker = StartHistoryDownload(&job);
+    ASSERT_NE(worker, 0u);
+    g_systemKV318.EndWorker(worker);
     EXPECT_EQ(listener.outcomes, std::vector<DownloadOutcome>{DownloadOutcome::Loaded});
     EXPECT_EQ(dlg->m_downloading, 1); // cleared by the window side
 
     // A window that has gone cannot take it: the worker clears the flag itself.
     listener.windowThere = false;
-    thread = StartHistoryDownload(&job);
-    ASSERT_NE(thread, nullptr);
-    WaitForSingleObject(thread, 10000);
-    CloseHandle(thread);
+    worker = StartHistoryDownload(&job);
+    ASSERT_NE(worker, 0u);
+    g_systemKV318.EndWorker(worker);
     EXPECT_EQ(listener.outcomes.size(), 2u);
     EXPECT_EQ(dlg->m_downloading, 0);
 }
@@ -165,7 +165,7 @@ TEST_F(HistoryDownloadTest, StopRequestEndsTheDownloadWithoutReadingOn)
 {
     SetDownloadWaitForTesting(5000);
     link.sizes = {-1};
-    g_stopMemoryRead = true;
+    link.stopped = true;
     const ULONGLONG start = GetTickCount64();
     EXPECT_EQ(RunHistoryDownload(*dlg, link), DownloadOutcome::Stopped);
     EXPECT_EQ(link.sizeRequests, 1);
@@ -177,5 +177,4 @@ TEST_F(HistoryDownloadTest, StopRequestEndsTheDownloadWithoutReadingOn)
     EXPECT_EQ(RunHistoryDownload(*dlg, link), DownloadOutcome::Stopped);
     EXPECT_FALSE(link.downloadingAtRead) << "the whole memory must not be read";
     EXPECT_LT(GetTickCount64() - start, 1000u);
-    g_stopMemoryRead = false;
 }

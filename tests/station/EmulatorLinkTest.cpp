@@ -181,7 +181,7 @@ TEST_F(EmulatorLink, WholeMemoryOfAnImageFile)
     EXPECT_EQ(Frames(), 1 + 256);
     int differences = 0;
     for (int a = 0; a < 0x2000; ++a)
-        differences += g_systemKV318.m_memoryImage[a] != image[a];
+        differences += g_systemKV318.ImageByte(a) != image[a];
     EXPECT_EQ(differences, 0);
     EXPECT_EQ(g_dataDecode.m_addressTable[90].rawByte, image[90]);
     EXPECT_EQ(ReadLine(logPath, 0), "AF FC 00 00 53");
@@ -222,7 +222,7 @@ TEST_F(EmulatorLink, InjectedFaultsAreRetriedOrReported)
     ASSERT_TRUE(g_systemKV318.ReadMemoryRange(64, 70));
     EXPECT_EQ(ErrorText(), "Timeout!");
     for (int a = 64; a < 96; ++a)
-        EXPECT_EQ(g_systemKV318.m_memoryImage[a], image[a]) << a;
+        EXPECT_EQ(g_systemKV318.ImageByte(a), image[a]) << a;
 
     ASSERT_EQ(USBEmulatorControl("fault no-reply 1"), 0);
     EXPECT_EQ(g_systemKV318.ReadHistoryPointer(), -1);
@@ -248,7 +248,7 @@ TEST_F(EmulatorLink, RecordIntervalWriteIsAcknowledgedAndKeepsTheHistoryIndex)
     EXPECT_EQ(ReadLine(logPath, 0).substr(0, 15), "AE FE 00 00 05 ");
     g_systemKV318.m_memorySize = 0x2000;
     ASSERT_TRUE(g_systemKV318.ReadMemoryRange(224, 252));
-    EXPECT_EQ(g_systemKV318.m_memoryImage[254], 0x05);
+    EXPECT_EQ(g_systemKV318.ImageByte(254), 0x05);
     EXPECT_EQ(g_systemKV318.ReadHistoryPointer(), 257 + 38 * 3);
 }
 

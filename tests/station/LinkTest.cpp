@@ -59,7 +59,7 @@ protected:
     bool ImageMatches(int first, int last)
     {
         for (int a = first; a <= last; ++a)
-            if (g_systemKV318.m_memoryImage[a] != fake.memory[a])
+            if (g_systemKV318.ImageByte(a) != fake.memory[a])
                 return false;
         return true;
     }
@@ -151,13 +151,13 @@ TEST_F(Link, MemorySizeAndHistoryPointerDecoding)
 
 TEST_F(Link, RangeReadCopiesEachBlockUpToTheEnd)
 {
-    g_systemKV318.m_memoryImage[15] = 0xEE;
-    g_systemKV318.m_memoryImage[80] = 0xEE;
+    g_systemKV318.SetImageByte(15, 0xEE);
+    g_systemKV318.SetImageByte(80, 0xEE);
     ASSERT_TRUE(g_systemKV318.ReadMemoryRange(16, 48));
     EXPECT_EQ(fake.ReadAddresses(), (std::vector<int>{16, 48}));
     EXPECT_TRUE(ImageMatches(16, 79));
-    EXPECT_EQ(g_systemKV318.m_memoryImage[15], 0xEE);
-    EXPECT_EQ(g_systemKV318.m_memoryImage[80], 0xEE);
+    EXPECT_EQ(g_systemKV318.ImageByte(15), 0xEE);
+    EXPECT_EQ(g_systemKV318.ImageByte(80), 0xEE);
     EXPECT_EQ(g_dataDecode.m_addressTable[79].rawByte, fake.memory[79]);
     EXPECT_EQ(g_readAddress.load(), 48);
 

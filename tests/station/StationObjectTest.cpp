@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "station/DataDecode.h"
 #include "station/SystemKV318.h"
 #include "station/UsbLink.h"
+#include "tests/station/FakeStation.h"
 
 TEST(StationObject, OpenedTheDeviceWhileTheGlobalsWereBuilt)
 {
@@ -20,26 +22,22 @@ TEST(StationObject, OpenedTheDeviceWhileTheGlobalsWereBuilt)
     if (GetEnvironmentVariableW(L"USB_EMULATOR", emulator, 16) == 0 || std::wstring(emulator) != L"demo")
         GTEST_SKIP() << "run without USB_EMULATOR=demo";
     EXPECT_NE(g_usbDevice.m_handle, 0);
-    ASSERT_NE(g_systemKV318.m_memoryImage, nullptr);
-    ASSERT_NE(g_systemKV318.m_textBuffer, nullptr);
+    EXPECT_TRUE(g_systemKV318.DevicePresent());
+    EXPECT_EQ(g_systemKV318.ImageCopy().size(), static_cast<size_t>(STATION_IMAGE_SIZE));
     EXPECT_EQ(g_dataDecode.m_addressTable.size(), static_cast<size_t>(STATION_IMAGE_SIZE));
     EXPECT_EQ(g_systemKV318.ReadMemorySize(), 0x20000);
 }
 
-TEST(StationObject, TextGettersShareOneBoundedBuffer)
+TEST(StationObject, TextGettersGiveBoundedCopies)
 {
     const std::wstring savedLine = g_dataDecode.m_latestRecordLine;
-    g_dataDecode.m_latestRecordLine = std::wstring(STATION_TEXT_BUFFER_SIZE + 50, L'7');
-    const char* line = g_systemKV318.GetLatestRecordLineStr();
-    EXPECT_EQ(std::strlen(line), static_cast<size_t>(STATION_TEXT_BUFFER_SIZE - 1));
-    EXPECT_EQ(line, g_systemKV318.m_textBuffer);
+    g_dataDecode.m_latestRecordLine = std::wstring(STATION_TEXT_LIMIT + 50, L'7');
+    const std::string line = g_systemKV318.GetLatestRecordLineStr();
+    EXPECT_EQ(line.size(), static_cast<size_t>(STATION_TEXT_LIMIT));
 
     g_dataDecode.m_latestRecordLine = L"2024,5,3,1,14,5,24.55";
-    EXPECT_STREQ(g_systemKV318.GetLatestRecordLineStr(), "2024,5,3,1,14,5,24.55");
-    // The next getter overwrites the same buffer.
-    const char* other = g_systemKV318.GetBcdValueStr(99);
-    EXPECT_EQ(other, line);
-    EXPECT_STREQ(other, "");
+    EXPECT_EQ(g_systemKV318.GetLatestRecordLineStr(), "2024,5,3,1,14,5,24.55");
+    EXPECT_EQ(g_systemKV318.GetBcdValueStr(99), "");
     g_dataDecode.m_latestRecordLine = savedLine;
 }
 
@@ -74,4 +72,41 @@ TEST(StationObject, OwnerRunsRequestsInTurnAndCarriesTheirAnswers)
     EXPECT_NE(workThreads[0], GetCurrentThreadId());
     EXPECT_EQ(workThreads[1], workThreads[0]);
     EXPECT_FALSE(g_systemKV318.OnOwnerThread());
+}
+
+// The program closes while the station owes answers: EndWork stops the request in progress and the
+// worker at once, drops the request still waiting, and a read it stopped copies nothing; then the
+// station takes requests again.
+TEST(StationObject, EndWorkStopsTheRequestAndTheWorkersAndTheStationGoesOnAfter)
+{
+    FakeStation fake;
+    fake.Install();
+    fake.repeatFault = FakeStation::Reply::None;   // a silent station
+    const int savedTimeout = SetReplyTimeoutForTesting(REPLY_TIMEOUT_MS);
+    std::vector<bool> read;
+    std::vector<uint8_t> image(1, 0xEE);
+    std::atomic<bool> waitingRan{false};
+    std::vector<std::wstring> lines;
+    g_systemKV318.Ask([&] { read = g_systemKV318.ReadRangesWithImage({{0, 32}, {64, 96}}, &image); });
+    for (const ULONGLONG asked = GetTickCount64(); fake.FrameCount() == 0 && GetTickCount64() - asked < 5000;)
+        Sleep(10);
+    // Behind it, a request in the queue and a worker (which waits for its turn at the station).
+    g_systemKV318.Ask([&] { waitingRan = true; });
+    StationWorker worker = g_systemKV318.StartWorker([&] { g_systemKV318.ReadRecentHistoryRecords(3, 2024, &lines); });
+    const ULONGLONG ending = GetTickCount64();
+    g_systemKV318.EndWork();
+    EXPECT_LT(GetTickCount64() - ending, 1000u) << "the station's replies were waited out";
+    EXPECT_EQ(read, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(image.empty()) << "a stopped read copied the image";
+    EXPECT_FALSE(waitingRan);
+    EXPECT_TRUE(lines.empty());
+    g_systemKV318.EndWorker(worker);   // ended already
+
+    fake.repeatFault = FakeStation::Reply::Normal;
+    g_systemKV318.Ask([&] { waitingRan = g_systemKV318.ReadRangeWithImage(0, 32, &image); });
+    for (const ULONGLONG asked = GetTickCount64(); !waitingRan && GetTickCount64() - asked < 10000;)
+        Sleep(10);
+    EXPECT_TRUE(waitingRan) << "the station took no request after EndWork";
+    EXPECT_EQ(image.size(), static_cast<size_t>(STATION_IMAGE_SIZE));
+    SetReplyTimeoutForTesting(savedTimeout);
 }
