@@ -9,7 +9,7 @@
 // Files by concern: OrvelleDlgInit.cpp (construction, OnInitDialog, data exchange, system menu,
 // painting), OrvelleDlgLayout.cpp (panel layout, control positions, captions, clock),
 // OrvelleDlgPaint.cpp (painted labels, control colours, chart click), OrvelleDlgSettings.cpp
-// (settings files), OrvelleDlgMenus.cpp (menus),
+// (settings files), OrvelleDlgMenus.cpp (menus, and one modal window at a time),
 // OrvelleDlgTimers.cpp (timers and polling loop), OrvelleDlgControls.cpp (control texts),
 // SensorPanels.cpp (sensor panels and their settings file), OrvelleDlgCharts.cpp (chart
 // images and the hand cursor), OrvelleDlgValues.cpp (current values and location texts),
@@ -24,6 +24,7 @@
 #include "app/DisplayUnits.h"
 #include "app/DownloadCompletion.h"
 #include "app/GapSlotsRead.h"
+#include "app/ModalTurn.h"
 #include "app/WindowMessages.h"
 #include "app/WriteFailures.h"
 #include "controls/XStatic.h"
@@ -80,6 +81,10 @@ constexpr UINT WM_SHOW_NEXT_STEP = WM_APP + 0x174;
 // Posted to the main dialog while a long piece of its work waits to go on in a later message (the end
 // of the first read, the merge after a gap read). wParam, lParam: 0.
 constexpr UINT WM_NEXT_WORK_STEP = WM_APP + 0x176;
+
+// Posted to the main dialog when a menu or a modal window over it has closed: the windows whose
+// answers came meanwhile open. wParam, lParam: 0.
+constexpr UINT WM_MODAL_TURN = WM_APP + 0x177;
 
 // The rebuild of the custom record files after a change of display unit, handed to its worker thread.
 struct CustomRebuildJob {
@@ -172,6 +177,7 @@ public:
     HBRUSH m_bkBrush = nullptr;        // solid MAIN_BACKGROUND_COLOUR, made at start
     CMenu* m_menu = nullptr;           // the window's current menu (heap, kept to the end)
     unsigned char m_menusEnabled = 0;
+    bool m_stationCommandsGreyed = false;  // by EnableStationMenus
 
     // ---- folders (m_installFolder is in CMainRecords) --------------------------------------
     CString m_dataFolder;              // install folder + "data\"
@@ -259,6 +265,17 @@ public:
     // ---- menus (OrvelleDlgMenus.cpp) ------------------------------------------------------------
     void LoadLanguageMenu(int language);
     void EnableStationMenus(bool enable);
+    // One modal window of the program at a time: while one is due (m_modalTurn) the commands that
+    // open one are greyed, and while one is due or open they are refused and the window's messages
+    // wait; once it has closed, the closing prompt that waits for it is told.
+    CModalTurn m_modalTurn{[this] { OnModalTurnChanged(); }};
+    bool ModalWindowDueOrOpen() const;
+    bool RefuseWhileModal(UINT command);
+    void OnModalTurnChanged();
+    LRESULT OnEnterMenuLoop(WPARAM, LPARAM);
+    LRESULT OnExitMenuLoop(WPARAM, LPARAM);
+    LRESULT OnModalWindowClosed(WPARAM enabled, LPARAM);
+    LRESULT OnModalTurn(WPARAM, LPARAM);
 
     // ---- sensor panels (SensorPanels.cpp) --------------------------------------------------------
     void LoadInOutdoorSetting();

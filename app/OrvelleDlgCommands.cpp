@@ -3,8 +3,6 @@
 // the rolling histories and reset the rain total.
 #include "app/OrvelleDlg.h"
 
-#include "app/StationRequests.h"
-
 #include "records/RecordFileIo.h"
 
 #include "app/SettingsFiles.h"
@@ -175,24 +173,23 @@ void COrvelleDlg::ClearSensorHistory()
 
 namespace {
 
-// A settings command's dialog opens with the station's answer: `open` gets the image read at the
-// addresses, on the window's thread (a failed read opens nothing); while the answer is due, the
-// command asks nothing again.
-void OpenWithStationImage(HWND window, int command, const std::vector<int>& addresses,
+// A settings command's dialog opens with the station's answer, in the turn of the modal windows:
+// `open` gets the image read at the addresses, on the window's thread (a failed read opens nothing).
+void OpenWithStationImage(HWND window, CModalTurn& turn, const std::vector<int>& addresses,
                           std::function<void(const std::vector<uint8_t>& image)> open)
 {
-    station_requests::AskOnceFor(window, command, [addresses] { return stationreads::ImageAt(addresses); },
-                                 [open = std::move(open)](const std::vector<uint8_t>& image) {
-                                     if (!image.empty())
-                                         open(image);
-                                 });
+    turn.AskFor(window, [addresses] { return stationreads::ImageAt(addresses); },
+                [open = std::move(open)](const std::vector<uint8_t>& image) {
+                    if (!image.empty())
+                        open(image);
+                });
 }
 
 }  // namespace
 
 void COrvelleDlg::OnRecordInterval()
 {
-    OpenWithStationImage(m_hWnd, ID_RECORD_INTERVAL, {RECORD_INTERVAL_ADDRESS}, [this](const std::vector<uint8_t>& image) {
+    OpenWithStationImage(m_hWnd, m_modalTurn, {RECORD_INTERVAL_ADDRESS}, [this](const std::vector<uint8_t>& image) {
         CRecordIntervalDialogDlg dialog(this);
         dialog.m_language = m_language;
         dialog.m_pMainDlg = this;
@@ -203,7 +200,7 @@ void COrvelleDlg::OnRecordInterval()
 
 void COrvelleDlg::OnAltitude()
 {
-    OpenWithStationImage(m_hWnd, ID_SETTING_ALTITUDE, {ALTITUDE_ADDRESS}, [this](const std::vector<uint8_t>& image) {
+    OpenWithStationImage(m_hWnd, m_modalTurn, {ALTITUDE_ADDRESS}, [this](const std::vector<uint8_t>& image) {
         CAltitudeDialogDlg dialog(this);
         dialog.m_altitudeUnit = m_altitudeUnit;
         dialog.m_language = m_language;
@@ -216,7 +213,7 @@ void COrvelleDlg::OnAltitude()
 
 void COrvelleDlg::OnAlarm()
 {
-    OpenWithStationImage(m_hWnd, ID_SETTING_ALARM, {ALARM_TIMES_ADDRESS, ALARM_LIMITS_ADDRESS}, [this](const std::vector<uint8_t>& image) {
+    OpenWithStationImage(m_hWnd, m_modalTurn, {ALARM_TIMES_ADDRESS, ALARM_LIMITS_ADDRESS}, [this](const std::vector<uint8_t>& image) {
         CAlarmDialogDlg dialog(this);
         dialog.m_language = m_language;
         dialog.m_timeFormat = m_timeFormat;
@@ -237,7 +234,7 @@ constexpr int ID_MOON_PHASE_TEXT = 1063;
 
 void COrvelleDlg::OnLocation()
 {
-    OpenWithStationImage(m_hWnd, ID_SETTING_LOCATION, {CITY_RECORDS_READ_ADDRESS}, [this](const std::vector<uint8_t>& image) {
+    OpenWithStationImage(m_hWnd, m_modalTurn, {CITY_RECORDS_READ_ADDRESS}, [this](const std::vector<uint8_t>& image) {
         CLocationDialogDlg dialog(this);
         dialog.m_language = m_language;
         dialog.m_pMainDlg = this;

@@ -3,20 +3,19 @@
 
 #include "app/AboutDlg.h"
 #include "app/HelpViewer.h"
-#include "app/StationRequests.h"
 
 #include <htmlhelp.h>
 
 void COrvelleDlg::OnAbout()
 {
-    // Before the first poll the station is not read; else the box opens when its blocks are in (a
-    // second About asked for meanwhile opens no second box).
+    // Before the first poll the station is not read; else the box opens when its blocks are in (in
+    // the turn of the modal windows).
     if (m_menusEnabled == 0) {
         ShowAbout(nullptr);
         return;
     }
-    station_requests::AskOnceFor(m_hWnd, ID_HELP_ABOUT, stationreads::ReadAboutBlocks,
-                                 [this](const stationreads::AboutBlocks& blocks) { ShowAbout(&blocks); });
+    m_modalTurn.AskFor(m_hWnd, stationreads::ReadAboutBlocks,
+                       [this](const stationreads::AboutBlocks& blocks) { ShowAbout(&blocks); });
 }
 
 void COrvelleDlg::ShowAbout(const stationreads::AboutBlocks* blocks)

@@ -20,6 +20,12 @@ const ui::MsgMapEntry COrvelleDlg::kMessageEntries[] = {
     ui::OnControlRange<&COrvelleDlg::OnSeriesCheck>(BN_CLICKED, IDC_SHOW_INDOOR, IDC_SHOW_DEWPOINT),
     ui::OnControl<&COrvelleDlg::OnUpperSensorChanged>(CBN_SELCHANGE, IDC_UPPER_SENSOR),
     ui::OnControl<&COrvelleDlg::OnLowerSensorChanged>(CBN_SELCHANGE, IDC_LOWER_SENSOR),
+    // A command that opens a modal window while another is due or open opens none (OrvelleDlgMenus.cpp).
+    ui::OnCommandGuard<&COrvelleDlg::RefuseWhileModal>(ID_FILE_SAVE_AS, ID_HELP_ABOUT),
+    ui::OnRawMessage<WM_ENTERMENULOOP, &COrvelleDlg::OnEnterMenuLoop>(),
+    ui::OnRawMessage<WM_EXITMENULOOP, &COrvelleDlg::OnExitMenuLoop>(),
+    ui::OnRawMessage<WM_ENABLE, &COrvelleDlg::OnModalWindowClosed>(),
+    ui::OnRawMessage<WM_MODAL_TURN, &COrvelleDlg::OnModalTurn>(),
     ui::OnCommand<&COrvelleDlg::OnAbout>(ID_HELP_ABOUT),
     ui::OnCommand<&COrvelleDlg::OnHelpF1>(ID_HELP_CONTENTS_PAGE),
     ui::OnCommand<&COrvelleDlg::OnHelpContents>(ID_HELP_CONTENTS),

@@ -1,5 +1,6 @@
 // The main window's menu bar: the menu of the current language, the greying of the station
-// commands, the titles of the bar and the icons of the Help commands, drawn by the window.
+// commands and of the commands that open a modal window while one is due, the titles of the bar
+// and the icons of the Help commands, drawn by the window.
 #include "app/OrvelleDlg.h"
 
 #include "platform/ui/UiApp.h"
@@ -94,18 +95,72 @@ void COrvelleDlg::LoadLanguageMenu(int language)
         m_menu->LoadMenu(IDR_MENU_ENGLISH);
     LetTheWindowDrawTheTitles(m_menu->GetSafeHmenu());
     SetMenu(m_menu);
+    m_stationCommandsGreyed = false;
+    if (m_modalTurn.Due())
+        EnableStationMenus(true);
 }
 
 void COrvelleDlg::EnableStationMenus(bool enable)
 {
+    m_stationCommandsGreyed = !enable;
     if (!m_menu || !m_menu->GetSafeHmenu())
         return;
-    UINT state = enable ? MF_ENABLED : (MF_GRAYED | MF_DISABLED);
-    for (UINT id = ID_FILE_SAVE_AS; id <= ID_SETTING_ALARM; ++id)
-        m_menu->EnableMenuItem(id, MF_BYCOMMAND | state);
-    m_menu->EnableMenuItem(ID_SETTING_DISPLAYING_UNIT, MF_BYCOMMAND | state);
+    // The station commands (File, Record and Setting), and, while a modal window is due, every
+    // command that opens one (all of them but Close, and About).
+    const bool due = m_modalTurn.Due();
+    auto state = [](bool enabled) { return MF_BYCOMMAND | (enabled ? MF_ENABLED : (MF_GRAYED | MF_DISABLED)); };
+    for (UINT id = ID_FILE_SAVE_AS; id <= ID_SETTING_DISPLAYING_UNIT; ++id)
+        m_menu->EnableMenuItem(id, state(enable && (!due || id == ID_FILE_CLOSE)));
+    m_menu->EnableMenuItem(ID_HELP_ABOUT, state(!due));
     if (m_hWnd)
         DrawMenuBar();
+}
+
+// ---- one modal window at a time ------------------------------------------------------------------
+
+bool COrvelleDlg::ModalWindowDueOrOpen() const
+{
+    return m_modalTurn.Due() || (m_hWnd != nullptr && !::IsWindowEnabled(m_hWnd));
+}
+
+// The commands that open a modal window: those of File, Record and Setting but Close, and About.
+bool COrvelleDlg::RefuseWhileModal(UINT command)
+{
+    const bool opensModal = command <= ID_SETTING_DISPLAYING_UNIT ? command != ID_FILE_CLOSE : command == ID_HELP_ABOUT;
+    return opensModal && ModalWindowDueOrOpen();
+}
+
+void COrvelleDlg::OnModalTurnChanged()
+{
+    EnableStationMenus(!m_stationCommandsGreyed);
+    if (m_closeAfterMessages)
+        TellWaitingMessages();
+}
+
+LRESULT COrvelleDlg::OnEnterMenuLoop(WPARAM, LPARAM)
+{
+    m_modalTurn.SetMenuOpen(true);
+    return Default();
+}
+
+LRESULT COrvelleDlg::OnExitMenuLoop(WPARAM, LPARAM)
+{
+    m_modalTurn.SetMenuOpen(false);
+    ::PostMessageW(m_hWnd, WM_MODAL_TURN, 0, 0);
+    return Default();
+}
+
+LRESULT COrvelleDlg::OnModalWindowClosed(WPARAM enabled, LPARAM)
+{
+    if (enabled)
+        ::PostMessageW(m_hWnd, WM_MODAL_TURN, 0, 0);
+    return Default();
+}
+
+LRESULT COrvelleDlg::OnModalTurn(WPARAM, LPARAM)
+{
+    m_modalTurn.OpenWaiting();
+    return 0;
 }
 
 // ---- icons of the Help commands ------------------------------------------------------------------

@@ -145,8 +145,9 @@ void COrvelleDlg::StopTimersAndClose(const wchar_t* prompt)
 {
     for (UINT_PTR id : {TIMER_CONNECTION, TIMER_FORECAST_ICON, TIMER_CLOCK, TIMER_POLL, TIMER_AUTO_SAVE})
         KillTimer(id);
-    // The prompt comes after the messages that wait (no tick shows them any more); a box open now
-    // is answered first, and the program closes after that.
+    // The prompt comes after the messages that wait (no tick shows them any more); a modal window
+    // open or due now (a box, a dialog, an upload's outcome) is closed first, and the program
+    // closes after that.
     if (prompt != nullptr)
         TellUser(prompt);
     m_closeAfterMessages = true;

@@ -34,9 +34,12 @@ void COrvelleDlg::ShowPendingMessages()
 
 void COrvelleDlg::TellWaitingMessages()
 {
-    // One box at a time. The timers go on while it is open: a disk that gets room again, or a file
-    // that is let go, takes the waiting records at once, whether the box was answered or not; what
-    // they say meanwhile comes after it.
+    // One box at a time, and none over another modal window of the program or under an open menu:
+    // they wait for it to close. The timers go on while a box is open: a disk that gets room again,
+    // or a file that is let go, takes the waiting records at once, whether the box was answered or
+    // not; what they say meanwhile comes after it.
+    if (ModalWindowDueOrOpen() || m_modalTurn.MenuOpen())
+        return;
     m_messages.TellWaiting(
         [this](WriteTask task, WriteReason reason) { return m_writeNotices.Failing(task, reason); },
         [](const CWindowMessages::Message& message) { AfxMessageBox(message.text.c_str(), message.type); });

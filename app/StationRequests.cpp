@@ -4,23 +4,19 @@
 #include "station/SystemKV318.h"
 
 #include <map>
-#include <iterator>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <utility>
 
 namespace station_requests {
 
 namespace {
 
-// By window: answers asked for that have neither run nor been dropped, and the kinds of those
-// asked with AskOnce. Never destroyed: the owner's thread may drop an answer while the program's
-// globals go.
+// By window: answers asked for that have neither run nor been dropped. Never destroyed: the owner's
+// thread may drop an answer while the program's globals go.
 struct Due {
     std::mutex lock;
     std::map<HWND, int> answers;
-    std::set<std::pair<HWND, int>> kinds;
 };
 Due& Answers()
 {
@@ -28,29 +24,12 @@ Due& Answers()
     return *due;
 }
 
-void CountDue(HWND window, int kind, int change)
+void CountDue(HWND window, int change)
 {
     Due& due = Answers();
     std::lock_guard<std::mutex> hold(due.lock);
     if ((due.answers[window] += change) <= 0)
         due.answers.erase(window);
-    if (change < 0)
-        due.kinds.erase({window, kind});
-}
-
-void AskCounted(HWND window, int kind, StationTask work, StationTask answer)
-{
-    g_systemKV318.Ask(std::move(work),
-                      [window, kind, answer = std::move(answer)] {
-                          CountDue(window, kind, -1);
-                          answer();
-                      },
-                      [window, kind](StationTask* task) {
-                          if (::PostMessageW(window, WM_STATION_ANSWER, 0, reinterpret_cast<LPARAM>(task)))
-                              return true;
-                          CountDue(window, kind, -1);
-                          return false;
-                      });
 }
 
 // Runs `work` on the owner's thread (at once when this is the owner's thread) and returns when it
@@ -79,24 +58,18 @@ void Ask(HWND window, StationTask work, StationTask answer)
         answer();
         return;
     }
-    CountDue(window, 0, 1);
-    AskCounted(window, 0, std::move(work), std::move(answer));
-}
-
-bool AskOnce(HWND window, int kind, StationTask work, StationTask answer)
-{
-    if (window != nullptr && ::IsWindow(window)) {
-        Due& due = Answers();
-        std::lock_guard<std::mutex> hold(due.lock);
-        if (!due.kinds.insert({window, kind}).second)
-            return false;
-        ++due.answers[window];
-    } else {
-        Ask(window, std::move(work), std::move(answer));
-        return true;
-    }
-    AskCounted(window, kind, std::move(work), std::move(answer));
-    return true;
+    CountDue(window, 1);
+    g_systemKV318.Ask(std::move(work),
+                      [window, answer = std::move(answer)] {
+                          CountDue(window, -1);
+                          answer();
+                      },
+                      [window](StationTask* task) {
+                          if (::PostMessageW(window, WM_STATION_ANSWER, 0, reinterpret_cast<LPARAM>(task)))
+                              return true;
+                          CountDue(window, -1);
+                          return false;
+                      });
 }
 
 bool Waiting(HWND window)
@@ -121,8 +94,6 @@ void DropAnswers(HWND window)
     Due& due = Answers();
     std::lock_guard<std::mutex> hold(due.lock);
     due.answers.erase(window);
-    for (auto kind = due.kinds.begin(); kind != due.kinds.end();)
-        kind = kind->first == window ? due.kinds.erase(kind) : std::next(kind);
 }
 
 }  // namespace station_requests

@@ -22,9 +22,6 @@ void Ask(HWND window, StationTask work, StationTask answer);
 // Some answer the window asked for has not run yet: a poll or a message box waits for a later tick
 // instead of starting before it.
 bool Waiting(HWND window);
-// As Ask, unless an answer of the same kind (a command's id, say) is still due to the window:
-// then nothing is asked, and false is returned.
-bool AskOnce(HWND window, int kind, StationTask work, StationTask answer);
 // `read` (an owner's half: a function of station/ bound to its values) runs on the owner's thread;
 // what it returns is handed to `show` on the window's thread.
 template <class Read, class Show>
@@ -33,14 +30,6 @@ void AskFor(HWND window, Read read, Show show)
     auto result = std::make_shared<decltype(read())>();
     Ask(window, [result, read = std::move(read)] { *result = read(); },
         [result, show = std::move(show)] { show(*result); });
-}
-// As AskFor, unless an answer of the same kind is still due to the window (AskOnce).
-template <class Read, class Show>
-bool AskOnceFor(HWND window, int kind, Read read, Show show)
-{
-    auto result = std::make_shared<decltype(read())>();
-    return AskOnce(window, kind, [result, read = std::move(read)] { *result = read(); },
-                   [result, show = std::move(show)] { show(*result); });
 }
 // Runs and deletes the answer a WM_STATION_ANSWER carried.
 void RunAnswer(LPARAM answer);

@@ -3,11 +3,10 @@
 // (station/SettingUploads.h); here, on the window's thread, the writer asks for it, keeps the new
 // values in the main dialog only when the station took them (or what the station holds after a write
 // it did not acknowledge), and ends with one message box in the current language ("Upload success"
-// or "Upload failure").
+// or "Upload failure"), in the turn of the modal windows.
 #include "app/OrvelleDlg.h"
 
 #include "app/SettingsFiles.h"
-#include "app/StationRequests.h"
 #include "platform/ui/UiMessageBox.h"
 #include "station/SettingUploads.h"
 #include "texts/TextTables.h"
@@ -67,7 +66,7 @@ void COrvelleDlg::WriteRecordInterval(int selection, UploadDone<int> done)
     // A code the station does not know is never sent.
     if (selection < 0 || selection >= RECORD_INTERVAL_CHOICES)
         return ReportUpload(false, m_language, HeldSetting<int>{}, done);
-    station_requests::AskFor(
+    m_modalTurn.AskFor(
         m_hWnd, [selection] { return UploadRecordInterval(selection); },
         [this, done](const SettingSent<int>& sent) {
             if (sent.known && sent.holds >= 0 && sent.holds < RECORD_INTERVAL_CHOICES)
@@ -80,7 +79,7 @@ void COrvelleDlg::WriteAltitude(int altitude, UploadDone<int> done)
 {
     const bool feet = m_altitudeUnit != 1;
     const int metres = feet ? FeetToMetres(altitude) : altitude;
-    station_requests::AskFor(
+    m_modalTurn.AskFor(
         m_hWnd, [metres] { return UploadAltitude(metres); },
         [this, done, altitude, feet](const SettingSent<int>& sent) {
             HeldSetting<int> held;
@@ -98,7 +97,7 @@ void COrvelleDlg::WriteAlarms(const AlarmRecord& alarms, UploadDone<AlarmRecord>
     // A value the station cannot hold is never sent.
     if (!AlarmRecordSendable(alarms))
         return ReportUpload(false, m_language, HeldSetting<AlarmRecord>{}, done);
-    station_requests::AskFor(
+    m_modalTurn.AskFor(
         m_hWnd, [alarms, temperatureOn = m_alarmRecord[ALARM_TEMPERATURE_ON]] { return UploadAlarms(alarms, temperatureOn); },
         [this, done](const SettingSent<AlarmRecord>& sent) {
             if (sent.known)
@@ -114,7 +113,7 @@ void COrvelleDlg::WriteLocation(const StationCity (&cities)[2], UploadDone<Stati
         return ReportUpload(false, m_language, HeldSetting<StationCities>{}, done);
     const StationCities sending = {cities[0], cities[1]};
     const std::array<std::wstring, 2> userNames = {m_locationSettings[0].name, m_locationSettings[1].name};
-    station_requests::AskFor(
+    m_modalTurn.AskFor(
         m_hWnd, [sending, userNames] { return UploadLocation(sending, userNames); },
         [this, done](const SettingSent<CityPair>& sent) {
             if (sent.known)

@@ -40,6 +40,8 @@
 // Commands (WM_COMMAND from menus, accelerators, and BN_CLICKED of buttons):
 //   ui::OnCommand<&C::Fn>(id)                       void Fn()
 //   ui::OnCommandRange<&C::Fn>(firstId, lastId)     void Fn(UINT id)
+//   ui::OnCommandGuard<&C::Fn>(firstId, lastId)     bool Fn(UINT id): true swallows the command,
+//                                                   false leaves it to the entries after it
 // Control notifications (WM_COMMAND with a notification code):
 //   ui::OnControl<&C::Fn>(code, id)                 void Fn()
 //   ui::OnControlRange<&C::Fn>(code, first, last)   void Fn(UINT id)
@@ -74,7 +76,7 @@ constexpr UINT OCM_BASE = WM_USER + 0x1C00;
 constexpr UINT OCM_COMMAND = OCM_BASE + WM_COMMAND;
 constexpr UINT OCM_NOTIFY = OCM_BASE + WM_NOTIFY;
 
-// Calls the handler; returns false when the handler declines the message (never, today).
+// Calls the handler; returns false when the handler declines the message (a command guard).
 using MsgHandler = bool (*)(CCmdTarget* self, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
 struct MsgMapEntry {
@@ -183,6 +185,12 @@ bool CallWithId(CCmdTarget* t, UINT, WPARAM wParam, LPARAM, LRESULT* result)
     return true;
 }
 template <auto Fn>
+bool CallGuard(CCmdTarget* t, UINT, WPARAM wParam, LPARAM, LRESULT* result)
+{
+    *result = 0;
+    return (static_cast<ClassOf<Fn>*>(t)->*Fn)(LOWORD(wParam));
+}
+template <auto Fn>
 bool CallNotify(CCmdTarget* t, UINT, WPARAM, LPARAM lParam, LRESULT* result)
 {
     *result = 0;
@@ -199,6 +207,11 @@ template <auto Fn>
 constexpr MsgMapEntry OnCommandRange(UINT firstId, UINT lastId)
 {
     return MsgMapEntry{WM_COMMAND, CODE_COMMAND, firstId, lastId, &CallWithId<Fn>};
+}
+template <auto Fn>
+constexpr MsgMapEntry OnCommandGuard(UINT firstId, UINT lastId)
+{
+    return MsgMapEntry{WM_COMMAND, CODE_COMMAND, firstId, lastId, &CallGuard<Fn>};
 }
 template <auto Fn>
 constexpr MsgMapEntry OnControl(UINT code, UINT id)

@@ -1,13 +1,16 @@
 // Records that fell due while the computer slept are read from the station on a worker; meanwhile
 // the station menus are greyed, as during the download, so that no upload runs beside the read on
-// the shared link. The main dialog runs in a copy of this test program started from a folder of its
+// the shared link. Before that, the program's modal windows that wait for the station's answers come
+// one at a time. The main dialog runs in a copy of this test program started from a folder of its
 // own, against the emulated demo station, whose clock the test moves on.
 #include "app/OrvelleDlg.h"
+#include "app/StationRequests.h"
 #include "platform/usb/USB.h"
 #include "tests/app/OwnFolderRun.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/MessagePump.h"
 #include "tests/support/SystemDialogAnswers.h"
+#include "texts/TextTables.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,8 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -44,13 +49,15 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
     const std::wstring staging = dialog->m_installFolder + L"tmpLastRec.txt";
     ASSERT_TRUE(PumpUntil([&] { return dialog->m_firstPollDone && !Exists(staging); }, 90000)) << "no first poll";
     const HMENU menu = ::GetMenu(dialog->m_hWnd);
-    auto greyed = [&] { return (::GetMenuState(menu, ID_SETTING_ALARM, MF_BYCOMMAND) & MF_GRAYED) != 0; };
-    EXPECT_FALSE(greyed());
+    auto greyed = [&](UINT command) { return (::GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED) != 0; };
+    EXPECT_FALSE(greyed(ID_SETTING_ALARM));
     const int downloaded = LineCount(csv);
 
     // The window's thread asks the station's owner and goes on: with the station's next answer
-    // late, the About box and the altitude dialog are not there when their commands return, and
-    // come once the station has answered. So does an upload's outcome, after its dialog is closed.
+    // late, the About box is not there when its command returns. Meanwhile the commands that open a
+    // modal window are greyed (Close and the help pages are not) and refused, and the answer that
+    // comes while a menu is open waits for it to close. The altitude dialog asked then opens, and
+    // its upload's outcome comes once the station has answered, after the dialog is closed.
     {
         ui::ScopedDialogAnswer answer;
         answer.Add(IDD_ABOUTBOX, [](CDialog& d) { ui::ClickButton(d, IDOK); });
@@ -62,10 +69,21 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
             boxesAtUpload = boxes.Count();
             ui::ClickButton(d, IDOK);
         });
+        auto send = [&](UINT message, WPARAM command) { ::SendMessageW(dialog->m_hWnd, message, command, 0); };
         ASSERT_EQ(USBEmulatorControl("slow 1500 1"), 0);
-        dialog->OnAbout();
-        dialog->OnAltitude();
+        send(WM_COMMAND, ID_HELP_ABOUT);
         EXPECT_TRUE(answer.Opened().empty()) << "the window's thread waited for the station";
+        for (UINT command : {ID_FILE_SAVE_AS, ID_RECORD_INTERVAL, ID_SETTING_ALTITUDE, ID_HELP_ABOUT})
+            EXPECT_TRUE(greyed(command)) << command;
+        EXPECT_FALSE(greyed(ID_FILE_CLOSE) || greyed(ID_HELP_CONTENTS));
+        send(WM_COMMAND, ID_SETTING_ALTITUDE);
+        send(WM_ENTERMENULOOP, FALSE);
+        EXPECT_TRUE(PumpUntil([&] { return !station_requests::Waiting(dialog->m_hWnd); }, 30000));
+        EXPECT_TRUE(answer.Opened().empty()) << "a window opened under the menu";
+        send(WM_EXITMENULOOP, FALSE);
+        EXPECT_TRUE(PumpUntil([&] { return !answer.Opened().empty() && !greyed(ID_SETTING_ALTITUDE); }, 30000));
+        EXPECT_EQ(answer.Opened(), std::vector<UINT>{IDD_ABOUTBOX}) << "two windows for two commands";
+        send(WM_COMMAND, ID_SETTING_ALTITUDE);
         EXPECT_TRUE(PumpUntil([&] { return answer.Opened().size() == 2 && boxes.Count() == 1; }, 30000));
         EXPECT_EQ(boxesAtUpload, 0u) << "the upload waited for the station";
         ASSERT_EQ(boxes.Count(), 1u);
@@ -78,12 +96,12 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
     bool greyedWhileReading = false;
     EXPECT_TRUE(PumpUntil(
         [&] {
-            greyedWhileReading = greyedWhileReading || greyed();
+            greyedWhileReading = greyedWhileReading || greyed(ID_SETTING_ALARM);
             return LineCount(csv) >= downloaded + 6;
         },
         60000));
     EXPECT_TRUE(greyedWhileReading) << "an upload could run beside the read";
-    EXPECT_FALSE(greyed()) << "the menus stayed greyed after the read";
+    EXPECT_FALSE(greyed(ID_SETTING_ALARM)) << "the menus stayed greyed after the read";
 
     // A night: the whole history is read again; the menus are greyed from the moment it starts, and
     // the bar and the status show that read's progress from 0, never more than the read has done
@@ -96,7 +114,7 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
         [&] {
             if (dialog->m_downloading) {
                 reading = true;
-                enabledWhileReading = enabledWhileReading || !greyed();
+                enabledWhileReading = enabledWhileReading || !greyed(ID_SETTING_ALARM);
                 CString status;
                 dialog->m_statusStatic.GetWindowText(status);
                 countdownWhileReading = countdownWhileReading || status.str().rfind(L"Remaining time", 0) == 0;
@@ -113,8 +131,29 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
     EXPECT_EQ(barAhead, -1) << "the bar stood ahead of the read";
     EXPECT_FALSE(countdownWhileReading) << "the status showed the countdown during the read";
     EXPECT_TRUE(PumpUntil([&] { return LineCount(csv) >= downloaded + 6 + 60; }, 30000));
-    EXPECT_FALSE(greyed());
+    EXPECT_FALSE(greyed(ID_SETTING_ALARM));
     EXPECT_EQ(boxes.Count(), 1u);  // the upload's alone
+
+    // The station unplugged during an upload: its outcome is told in its dialog, and the connect
+    // prompt, which ends the program, only once the dialog has closed.
+    {
+        ui::ScopedDialogAnswer answer;
+        std::vector<std::wstring> toldInTheDialog;
+        answer.Add(IDD_ALTITUDE, [&](CDialog& d) {
+            ui::TypeText(d, 1135, L"130");
+            USBEmulatorControl("unplug");
+            EXPECT_TRUE(ui::ClickButton(d, 1138));
+            EXPECT_TRUE(PumpUntil([&] { return dialog->m_deviceGoneShown && boxes.Count() == 2; }, 20000));
+            for (const auto& box : boxes.Boxes())
+                toldInTheDialog.push_back(box.text.str());
+            ui::ClickButton(d, IDOK);
+        });
+        ::SendMessageW(dialog->m_hWnd, WM_COMMAND, ID_SETTING_ALTITUDE, 0);
+        EXPECT_TRUE(PumpUntil([&] { return boxes.Count() == 3; }, 20000));
+        EXPECT_EQ(toldInTheDialog, (std::vector<std::wstring>{L"Upload success", L"Upload failure"}));
+        ASSERT_EQ(boxes.Count(), 3u);
+        EXPECT_EQ(boxes.Boxes()[2].text, TextAt(g_connectPromptTexts, 0, LANGUAGE_ENGLISH));
+    }
     dialog->DestroyWindow();
 }
 

@@ -493,7 +493,7 @@ TEST(AltitudeDialog, FeetShownAndTypedBeyondTheRangeRefusedWithIt)
     EXPECT_EQ(dialog.m_altitude, 16404);
 }
 
-TEST(AltitudeDialog, NoChangeNoUploadAndAFailureGoesBack)
+TEST(AltitudeDialog, NoChangeNoUploadOneAtATimeAndAFailureGoesBack)
 {
     CRecordingWriters writers;
     CAltitudeDialogDlg dialog;
@@ -503,13 +503,18 @@ TEST(AltitudeDialog, NoChangeNoUploadAndAFailureGoesBack)
     EXPECT_TRUE(writers.m_altitudes.empty());
 
     writers.m_succeed = false;
+    writers.m_outcomesLate = true;
     CAltitudeDialogDlg failing;
     failing.m_pMainDlg = &writers;
     failing.m_altitude = 120;
-    RunDialog(failing, [](CDialog& d) {
+    RunDialog(failing, [&](CDialog& d) {
         ui::ClickSpinArrow(d, 1136, true);
         EXPECT_EQ(Text(d, 1135), L"121");
         EXPECT_TRUE(ui::ClickButton(d, UPLOAD_ALTITUDE));
+        ui::ClickSpinArrow(d, 1136, true);  // a change before the outcome: sent no more than once
+        EXPECT_TRUE(ui::ClickButton(d, UPLOAD_ALTITUDE));
+        ASSERT_EQ(writers.m_due.size(), 1u);
+        writers.m_due[0]();
         EXPECT_EQ(Text(d, 1135), L"120");
         EXPECT_EQ(Text(d, 1137), L"120");
     });
