@@ -26,11 +26,32 @@ constexpr int SAVE_TYPE_COMBO = 0x470, SAVE_NAME_EDIT = 0x480, SAVE_NAME_COMBO =
 
 // The English unit system (degrees Fahrenheit, inHg, inch, mph) chosen in the Displaying unit
 // dialog, and OK.
+// The dialog that a menu command opens (null when none came). The main window takes no command while a
+// box of its own is open, and the rain history is written at every new hour of the station's clock,
+// which may turn while the disk is full: a box saying that it could not be written is answered, and the
+// command asked again.
+HWND DialogOfCommand(const Program& program, UINT command, int controlId)
+{
+    HWND dialog = nullptr;
+    for (int asked = 0; asked < 3 && dialog == nullptr; ++asked) {
+        WaitFor(
+            [&] {
+                if (program.WaitForMessageBox(0).find(L"PassRainData.dat") != std::wstring::npos)
+                    program.PressOk();
+                return program.MessageBoxCount() == 0;
+            },
+            10);
+        PostMessageW(program.MainWindow(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
+        WaitFor([&] { return (dialog = program.DialogWithControl(controlId)) != nullptr || program.MessageBoxCount() > 0; },
+                20);
+    }
+    return dialog;
+}
+
 bool ChangeToEnglishUnits(const Program& program)
 {
-    PostMessageW(program.MainWindow(), WM_COMMAND, MAKEWPARAM(COMMAND_DISPLAYING_UNIT, 0), 0);
-    HWND dialog = nullptr;
-    if (!WaitFor([&] { return (dialog = program.DialogWithControl(UNIT_OUTER_GROUP)) != nullptr; }, 20))
+    HWND dialog = DialogOfCommand(program, COMMAND_DISPLAYING_UNIT, UNIT_OUTER_GROUP);
+    if (dialog == nullptr)
         return false;
     HWND english = GetDlgItem(dialog, UNIT_ENGLISH);
     SendMessageW(english, BM_SETCHECK, BST_CHECKED, 0);
@@ -43,9 +64,8 @@ bool ChangeToEnglishUnits(const Program& program)
 // the message that follows ("" when none came).
 std::wstring SaveRecordsAs(const Program& program, const std::wstring& path)
 {
-    PostMessageW(program.MainWindow(), WM_COMMAND, MAKEWPARAM(COMMAND_SAVE_AS, 0), 0);
-    HWND save = nullptr;
-    if (!WaitFor([&] { return (save = program.DialogWithControl(SAVE_TYPE_COMBO)) != nullptr; }, 20))
+    HWND save = DialogOfCommand(program, COMMAND_SAVE_AS, SAVE_TYPE_COMBO);
+    if (save == nullptr)
         return L"<no save dialog>";
     SetDlgItemTextW(save, GetDlgItem(save, SAVE_NAME_EDIT) ? SAVE_NAME_EDIT : SAVE_NAME_COMBO, path.c_str());
     PostMessageW(save, WM_COMMAND, IDOK, 0);
