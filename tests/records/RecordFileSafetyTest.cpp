@@ -1,6 +1,7 @@
 // The record files through kills, repeated stagings, changes behind the program's back and repairs
-// at start; the rebuild's one-step replacement; the merge and rebuild bytes against those of the
-// earlier routines (checked-in files), and the short number routines against the general ones.
+// at start; the rebuild's one-step replacement; the line reader wherever a piece of the file ends; the
+// merge and rebuild bytes against those of the earlier routines (checked-in files), and the short
+// number routines against the general ones.
 #include "DumpFixture.h"
 #include "RecordFilesFixture.h"
 
@@ -330,6 +331,48 @@ TEST(RecordFileSafety, ALineBrokenOffBetweenItsCrAndLfGetsItsLf)
     EXPECT_EQ(MergeRecordFile(RecordFileKind::Csv, folder + L"staged.txt", folder + L"csv.dat", DisplayUnitSelection()),
               MergeResult::Merged);
     EXPECT_EQ(ReadBytes(folder + L"csv.dat"), header + Staged(600) + "\r\n" + Staged(605) + "\r\n");
+}
+
+TEST(RecordFileSafety, EveryLineAndItsEndAreReadTheSameWhereverAPieceOfTheFileEnds)
+{
+    // After a byte order mark, lines of 0 to 40 bytes with every kind of line end (a lone CR never
+    // before an empty line, which would make its end another), the last one without: read in pieces
+    // of every size up to 128 bytes, and of the whole file and more, each line, whether it is
+    // complete, and where the complete lines end.
+    const char* const ends[] = {"\r\n", "\r\r\n", "\n", "\r", "\r\r\r\n", "\n"};
+    std::string text = "\xEF\xBB\xBF";
+    std::vector<std::string> lines;
+    std::vector<long long> lineEnds;
+    for (int i = 0; i < 60; ++i) {
+        const bool empty = i % 9 == 0 && (i == 0 || (i - 1) % 6 != 3);
+        lines.push_back(std::string(empty ? 0 : 1 + i * 7 % 40, static_cast<char>('a' + i % 26)));
+        text += lines.back() + ends[i % 6];
+        lineEnds.push_back(static_cast<long long>(text.size()));
+    }
+    lines.push_back("2014,6,1");
+    text += lines.back();
+    const std::wstring path = ScratchFolder(L"line_ends") + L"lines.dat";
+    WriteBytes(path, text);
+    std::vector<size_t> sizes{text.size(), text.size() + 1};
+    for (size_t size = 1; size <= 128; ++size)
+        sizes.push_back(size);
+    for (size_t size : sizes) {
+        SCOPED_TRACE(size);
+        UniqueFile file = OpenFile(path, L"rb");
+        ASSERT_TRUE(file);
+        CLineReader reader(file.get(), size);
+        std::string_view line;
+        bool complete = false;
+        for (size_t n = 0; n < lines.size(); ++n) {
+            ASSERT_TRUE(reader.Next(&line, &complete)) << n;
+            ASSERT_EQ(line, lines[n]) << n;
+            ASSERT_EQ(complete, n < lineEnds.size()) << n;
+            ASSERT_EQ(reader.CompleteBytes(), lineEnds[std::min(n, lineEnds.size() - 1)]) << n;
+        }
+        EXPECT_FALSE(reader.Next(&line, &complete));
+        EXPECT_FALSE(reader.Failed());
+        EXPECT_FALSE(reader.PlainLineEnds());
+    }
 }
 
 // ---- the same bytes as the earlier routines ----------------------------------------------------------
