@@ -454,8 +454,26 @@ TEST(RecordNumbers, ReadAndWrittenAsTheGeneralRoutinesDo)
     const char* const odd[] = {"",      " ",     "65535", " 65535 ", "MISS",  "1e3",    "2.5E-1", "0x1A", "inf",
                                "nan",   "--1",   "1.2.3", ".",       "-",     "+",      ".5",     "5.",   "-0",
                                "-0.00", "+3.25", "\t7.25\r", "12345678901234567890", "0.00000000000000000000001",
-                               "9007199254740993", "1.7976931348623157e308", "4.9e-324", "000012.50"};
+                               "9007199254740993", "1.7976931348623157e308", "4.9e-324", "000012.50", "+.",
+                               "-.", "123456789012345", "1234567890123456.5", "-65535", "7.125", "-0.995"};
+    // A reading field in a record line: a record, and its values, as the same text between blanks is
+    // (which is read through the general helpers).
+    const auto sameRecord = [](const std::string& field) {
+        std::string ones;
+        for (int n = 0; n < 19; ++n)
+            ones += "1.00,";
+        const std::string line = "2014,6,1,18,10,0," + field + "," + ones;
+        const std::string blanks = "2014,6,1,18,10,0, " + field + " ," + ones;
+        RecordTime time;
+        std::uint32_t values = 0, blanksValues = 0;
+        const bool record = RecordOfLine(line, ',', &time, &values);
+        ASSERT_EQ(record, RecordOfLine(blanks, ',', &time, &blanksValues)) << field;
+        if (record) {
+            ASSERT_EQ(values, blanksValues) << field;
+        }
+    };
     for (const char* text : odd) {
+        sameRecord(text);
         double fast = 0, general = 0;
         const bool a = ParseRecordNumber(text, &fast);
         const bool b = TryParseReading(text, &general);
@@ -478,6 +496,8 @@ TEST(RecordNumbers, ReadAndWrittenAsTheGeneralRoutinesDo)
         double fast = 0, general = 0;
         ASSERT_EQ(ParseRecordNumber(text, &fast), TryParseReading(text, &general)) << text;
         ASSERT_EQ(std::memcmp(&fast, &general, sizeof fast), 0) << text;
+        if (i % 10 == 0)
+            sameRecord(text);
     }
 
     // Writing: converted readings, exact halves, values near zero of both signs, large values - on
