@@ -74,8 +74,11 @@ constexpr std::int64_t MISSING_HUNDREDTHS = INT64_MIN;
 // digits after it - in integers, a third decimal rounding; *wholeDigits receives how many whole
 // digits it has. False for every other shape, and for the marker text that reads as a whole number.
 // (Of the marker texts only whole numbers of five digits read as plain decimals: only those are
-// asked whether they are one, which keeps ten years of records quick to read.)
-bool HundredthsOfDecimal(std::string_view field, std::int64_t* hundredths, size_t* wholeDigits)
+// asked whether they are one, which keeps ten years of records quick to read.) It and HundredthsOf
+// are built into their callers, which read a field of every record line: a call would pass the
+// field's view through memory each time.
+inline __attribute__((always_inline)) bool HundredthsOfDecimal(std::string_view field, std::int64_t* hundredths,
+                                                           size_t* wholeDigits)
 {
     size_t i = 0;
     const bool negative = !field.empty() && field[0] == '-';
@@ -106,7 +109,7 @@ bool HundredthsOfDecimal(std::string_view field, std::int64_t* hundredths, size_
 // A reading as hundredths of its number; MISSING_HUNDREDTHS when it is missing (IsMarkerText, or no
 // number for ParseRecordNumber). The plain decimals that nearly every field holds ("-3.20", "48",
 // "1013.25") are read in integers (HundredthsOfDecimal); other shapes through ParseRecordNumber.
-std::int64_t HundredthsOf(std::string_view field)
+inline __attribute__((always_inline)) std::int64_t HundredthsOf(std::string_view field)
 {
     while (!field.empty() && field.front() == ' ')
         field.remove_prefix(1);
@@ -180,19 +183,20 @@ bool ReadRecordLine(std::string_view line, char separator, RecordTime* time, CRe
         // field that is not blank, with its hundredths; every other shape field by field.
         std::int64_t hundredths = 0;
         size_t wholeDigits = 0;
-        bool blank = false;
-        if (closed > POLLED_LINE_CLOSED_FIELDS || !HundredthsOfDecimal(field, &hundredths, &wholeDigits) ||
-            wholeDigits == 0) {
-            blank = IsBlankText(field);
+        if (closed <= POLLED_LINE_CLOSED_FIELDS && HundredthsOfDecimal(field, &hundredths, &wholeDigits) &&
+            wholeDigits > 0) {
+            filled = closed + 1;
+            if (counted)
+                digest->AddHundredths(hundredths);
+        } else {
+            const bool blank = IsBlankText(field);
             if (closed > POLLED_LINE_CLOSED_FIELDS ? !(tabSeparated && blank) : !IsReadingField(field))
                 return false;
+            if (!blank)
+                filled = closed + 1;
             if (counted)
-                hundredths = HundredthsOf(field);
+                digest->AddField(field);
         }
-        if (!blank)
-            filled = closed + 1;
-        if (counted)
-            digest->AddHundredths(hundredths);
         if (closed + 1 < static_cast<int>(sizeof afterShape / sizeof afterShape[0]))
             afterShape[closed + 1] = end + 1;
     }
