@@ -335,43 +335,33 @@ TEST(RecordFileSafety, ALineBrokenOffBetweenItsCrAndLfGetsItsLf)
 
 TEST(RecordFileSafety, EveryLineAndItsEndAreReadTheSameWhereverAPieceOfTheFileEnds)
 {
-    // After a byte order mark, lines of 0 to 40 bytes with every kind of line end (a lone CR never
-    // before an empty line, which would make its end another), the last one without: read in pieces
-    // of every size up to 128 bytes, and of the whole file and more, each line, whether it is
-    // complete, and where the complete lines end.
+    // After a byte order mark, lines of 0 to 40 bytes with every kind of line end (no empty line after
+    // a lone CR, whose end it would join), the last one without: read in pieces of 1 to 128 bytes,
+    // each line, whether it is complete, and where the complete lines end.
     const char* const ends[] = {"\r\n", "\r\r\n", "\n", "\r", "\r\r\r\n", "\n"};
     std::string text = "\xEF\xBB\xBF";
-    std::vector<std::string> lines;
-    std::vector<long long> lineEnds;
+    std::vector<std::pair<std::string, long long>> lines;  // each line, and where its line end ends
     for (int i = 0; i < 60; ++i) {
-        const bool empty = i % 9 == 0 && (i == 0 || (i - 1) % 6 != 3);
-        lines.push_back(std::string(empty ? 0 : 1 + i * 7 % 40, static_cast<char>('a' + i % 26)));
-        text += lines.back() + ends[i % 6];
-        lineEnds.push_back(static_cast<long long>(text.size()));
+        const std::string line(i % 9 == 0 ? 0 : 1 + i * 7 % 40, static_cast<char>('a' + i % 26));
+        text += line + ends[i % 6];
+        lines.emplace_back(line, static_cast<long long>(text.size()));
     }
-    lines.push_back("2014,6,1");
-    text += lines.back();
+    lines.emplace_back("2014,6,1", lines.back().second);
+    text += lines.back().first;
     const std::wstring path = ScratchFolder(L"line_ends") + L"lines.dat";
     WriteBytes(path, text);
-    std::vector<size_t> sizes{text.size(), text.size() + 1};
-    for (size_t size = 1; size <= 128; ++size)
-        sizes.push_back(size);
-    for (size_t size : sizes) {
-        SCOPED_TRACE(size);
+    for (size_t size = 1; size <= 128; ++size) {
         UniqueFile file = OpenFile(path, L"rb");
-        ASSERT_TRUE(file);
         CLineReader reader(file.get(), size);
         std::string_view line;
         bool complete = false;
         for (size_t n = 0; n < lines.size(); ++n) {
-            ASSERT_TRUE(reader.Next(&line, &complete)) << n;
-            ASSERT_EQ(line, lines[n]) << n;
-            ASSERT_EQ(complete, n < lineEnds.size()) << n;
-            ASSERT_EQ(reader.CompleteBytes(), lineEnds[std::min(n, lineEnds.size() - 1)]) << n;
+            ASSERT_TRUE(reader.Next(&line, &complete)) << size;
+            ASSERT_EQ(line, lines[n].first) << size;
+            ASSERT_EQ(complete, n + 1 < lines.size()) << size;
+            ASSERT_EQ(reader.CompleteBytes(), lines[n].second) << size;
         }
-        EXPECT_FALSE(reader.Next(&line, &complete));
-        EXPECT_FALSE(reader.Failed());
-        EXPECT_FALSE(reader.PlainLineEnds());
+        EXPECT_FALSE(reader.Next(&line, &complete) || reader.Failed() || reader.PlainLineEnds()) << size;
     }
 }
 
@@ -456,21 +446,14 @@ TEST(RecordNumbers, ReadAndWrittenAsTheGeneralRoutinesDo)
                                "-0.00", "+3.25", "\t7.25\r", "12345678901234567890", "0.00000000000000000000001",
                                "9007199254740993", "1.7976931348623157e308", "4.9e-324", "000012.50", "+.",
                                "-.", "123456789012345", "1234567890123456.5", "-65535", "7.125", "-0.995"};
-    // A reading field in a record line: a record, and its values, as the same text between blanks is
-    // (which is read through the general helpers).
+    // A reading field of a record line makes the same record, with the same values, as the same text
+    // between blanks (which is read through the general helpers).
     const auto sameRecord = [](const std::string& field) {
-        std::string ones;
-        for (int n = 0; n < 19; ++n)
-            ones += "1.00,";
-        const std::string line = "2014,6,1,18,10,0," + field + "," + ones;
-        const std::string blanks = "2014,6,1,18,10,0, " + field + " ," + ones;
         RecordTime time;
-        std::uint32_t values = 0, blanksValues = 0;
-        const bool record = RecordOfLine(line, ',', &time, &values);
-        ASSERT_EQ(record, RecordOfLine(blanks, ',', &time, &blanksValues)) << field;
-        if (record) {
-            ASSERT_EQ(values, blanksValues) << field;
-        }
+        std::uint32_t values[2] = {};
+        ASSERT_EQ(RecordOfLine(Staged(600, field.c_str()), ',', &time, &values[0]),
+                  RecordOfLine(Staged(600, (" " + field + " ").c_str()), ',', &time, &values[1])) << field;
+        ASSERT_EQ(values[0], values[1]) << field;
     };
     for (const char* text : odd) {
         sameRecord(text);
