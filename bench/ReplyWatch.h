@@ -22,12 +22,25 @@ public:
     // The longest wait for a reply among the sends that were waiting at some moment from `from` on.
     double LongestWaitSince(double from)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        double longest = 0;
-        for (const Span& s : m_spans)
-            if (s.end >= from)
-                longest = std::max(longest, s.end - std::max(s.start, from));
-        return longest;
+        const std::vector<Wait> waits = LongestWaitsSince(from, 1);
+        return waits.empty() ? 0 : waits.front().length;
+    }
+    // The `count` longest of those waits, longest first, each with its start after `from`.
+    struct Wait {
+        double length, after;
+    };
+    std::vector<Wait> LongestWaitsSince(double from, size_t count)
+    {
+        std::vector<Wait> waits;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (const Span& s : m_spans)
+                if (s.end >= from)
+                    waits.push_back({s.end - std::max(s.start, from), std::max(s.start, from) - from});
+        }
+        std::sort(waits.begin(), waits.end(), [](const Wait& a, const Wait& b) { return a.length > b.length; });
+        waits.resize(std::min(waits.size(), count));
+        return waits;
     }
 
 private:

@@ -4,7 +4,8 @@
 // while a second thread sends the main window WM_NULL over and over and times each reply.
 //
 // For each change it prints
-//   - the window's longest unanswered span from OK on (the longest wait for a reply);
+//   - the window's longest unanswered span from OK on (the longest wait for a reply), and below
+//     the change the five longest waits with when each began after OK;
 //   - OK to the dialog gone;
 //   - OK to the whole change done: "rDisplayingUnitSetting.dat" written and, when a unit changed,
 //     the four custom files and copies ("csv_custom.dat", "txt_custom.dat", "RECORDS_CUSTOM.csv",
@@ -66,6 +67,7 @@ ULONGLONG FileTimeNow()
 
 struct ChangeFigures {
     double longestWait = -1, dialogGone = -1, done = -1;
+    std::vector<ReplyWatch::Wait> longestWaits;
     bool converted = false;  // the four files begin with the new units' header row
 };
 
@@ -116,7 +118,8 @@ ChangeFigures ChangeUnits(const e2e::Program& program, ReplyWatch& watch, const 
         ::Sleep(2);
     }
     ::Sleep(500);  // the replies of the last spans
-    figures.longestWait = watch.LongestWaitSince(ok);
+    figures.longestWaits = watch.LongestWaitsSince(ok, 5);
+    figures.longestWait = figures.longestWaits.empty() ? 0 : figures.longestWaits.front().length;
     figures.converted = true;
     for (const wchar_t* name : kCustomFiles) {
         const char separator = std::wstring(name).find(L"txt") != std::wstring::npos ? '\t' : ',';
@@ -166,6 +169,10 @@ void Measure(int lines, const char* windows)
         const ChangeFigures f = ChangeUnits(program, watch, *change.units, change.changed);
         std::printf("  %-24s %18.0f %16.0f %16.0f %10s\n", change.what, f.longestWait, f.dialogGone, f.done,
                     f.converted ? "converted" : "NOT IN THE UNITS");
+        std::printf("    longest waits (ms, from ms after OK):");
+        for (const ReplyWatch::Wait& wait : f.longestWaits)
+            std::printf(" %.0f from %.0f;", wait.length, wait.after);
+        std::printf("\n");
         ::Sleep(1000);
     }
     program.Stop();

@@ -70,12 +70,46 @@ bool IsReadingField(std::string_view field)
 constexpr std::uint64_t kDigestPrime = 0x100000001b3ULL;
 constexpr std::int64_t MISSING_HUNDREDTHS = INT64_MIN;
 
+// Hundredths of a decimal without blanks - a sign, whole digits (at most 15), a decimal point and
+// digits after it - in integers, a third decimal rounding; *wholeDigits receives how many whole
+// digits it has. False for every other shape, and for the marker text that reads as a whole number.
+// (Of the marker texts only whole numbers of five digits read as plain decimals: only those are
+// asked whether they are one, which keeps ten years of records quick to read.) It and HundredthsOf
+// are built into their callers, which read a field of every record line: a call would pass the
+// field's view through memory each time.
+inline __attribute__((always_inline)) bool HundredthsOfDecimal(std::string_view field, std::int64_t* hundredths,
+                                                           size_t* wholeDigits)
+{
+    size_t i = 0;
+    const bool negative = !field.empty() && field[0] == '-';
+    if (negative || (!field.empty() && field[0] == '+'))
+        ++i;
+    std::int64_t whole = 0;
+    size_t digits = 0;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9' && digits < 15; ++i, ++digits)
+        whole = whole * 10 + (field[i] - '0');
+    std::int64_t value = whole * 100;
+    const bool markerShaped = digits == 5 && i == field.size();
+    if (i < field.size() && field[i] == '.') {
+        ++i;
+        for (int scale = 10; i < field.size() && field[i] >= '0' && field[i] <= '9' && scale > 0; ++i, scale /= 10)
+            value += (field[i] - '0') * scale;
+        if (i < field.size() && field[i] >= '5' && field[i] <= '9')
+            ++value;
+        while (i < field.size() && field[i] >= '0' && field[i] <= '9')
+            ++i;
+    }
+    if (i != field.size() || (markerShaped && IsMarkerText(field)))
+        return false;
+    *hundredths = negative ? -value : value;
+    *wholeDigits = digits;
+    return true;
+}
+
 // A reading as hundredths of its number; MISSING_HUNDREDTHS when it is missing (IsMarkerText, or no
 // number for ParseRecordNumber). The plain decimals that nearly every field holds ("-3.20", "48",
-// "1013.25") are read in integers, a third decimal rounding; other shapes through ParseRecordNumber.
-// (Of the marker texts only whole numbers of five digits read as plain decimals: only those plain
-// decimals are asked whether they are one, which keeps ten years of records quick to read.)
-std::int64_t HundredthsOf(std::string_view field)
+// "1013.25") are read in integers (HundredthsOfDecimal); other shapes through ParseRecordNumber.
+inline __attribute__((always_inline)) std::int64_t HundredthsOf(std::string_view field)
 {
     while (!field.empty() && field.front() == ' ')
         field.remove_prefix(1);
@@ -83,32 +117,25 @@ std::int64_t HundredthsOf(std::string_view field)
         field.remove_suffix(1);
     if (field.empty())
         return MISSING_HUNDREDTHS;
-    size_t i = 0;
-    const bool negative = field[0] == '-';
-    if (negative || field[0] == '+')
-        ++i;
-    std::int64_t whole = 0;
-    size_t digits = 0;
-    for (; i < field.size() && field[i] >= '0' && field[i] <= '9' && digits < 15; ++i, ++digits)
-        whole = whole * 10 + (field[i] - '0');
-    std::int64_t hundredths = whole * 100;
-    const bool markerShaped = digits == 5 && i == field.size();
-    if (i < field.size() && field[i] == '.') {
-        ++i;
-        for (int scale = 10; i < field.size() && field[i] >= '0' && field[i] <= '9' && scale > 0; ++i, scale /= 10)
-            hundredths += (field[i] - '0') * scale;
-        if (i < field.size() && field[i] >= '5' && field[i] <= '9')
-            ++hundredths;
-        while (i < field.size() && field[i] >= '0' && field[i] <= '9')
-            ++i;
-    }
-    if (i == field.size() && (digits > 0 || field.size() > (negative ? 2u : 1u)) &&
-        !(markerShaped && IsMarkerText(field)))
-        return negative ? -hundredths : hundredths;
+    std::int64_t hundredths = 0;
+    size_t wholeDigits = 0;
+    if (HundredthsOfDecimal(field, &hundredths, &wholeDigits) &&
+        (wholeDigits > 0 || field.size() > (field[0] == '-' ? 2u : 1u)))
+        return hundredths;
     double value = 0;
     if (!ParseRecordNumber(field, &value) || !(std::fabs(value) < 1e15))
         return MISSING_HUNDREDTHS;
     return std::llround(value * 100.0);
+}
+
+// Where `separator` stands next in the line from `from` on (npos: nowhere). A field is a few bytes
+// long: a plain loop finds its end sooner than a call into the C library.
+size_t NextSeparator(std::string_view line, char separator, size_t from)
+{
+    for (size_t i = from; i < line.size(); ++i)
+        if (line[i] == separator)
+            return i;
+    return std::string_view::npos;
 }
 
 // Spaces and tabs: what may stand at a line's end, beyond what the program writes there, without
@@ -139,7 +166,7 @@ bool ReadRecordLine(std::string_view line, char separator, RecordTime* time, CRe
     int fields[COLUMN_MINUTE + 1] = {};
     size_t start = 0;
     for (int f = 0; f <= COLUMN_MINUTE; ++f) {
-        const size_t end = line.find(separator, start);
+        const size_t end = NextSeparator(line, separator, start);
         if (end == std::string_view::npos || !PlainNumber(line.substr(start, end - start), &fields[f]))
             return false;
         start = end + 1;
@@ -148,16 +175,28 @@ bool ReadRecordLine(std::string_view line, char separator, RecordTime* time, CRe
     int closed = COLUMN_MINUTE + 1;
     int filled = closed;  // closed fields up to the last one that is not empty or blank
     size_t afterShape[POLLED_LINE_CLOSED_FIELDS + 2] = {};
-    for (size_t end = line.find(separator, start); end != std::string_view::npos;
-         start = end + 1, end = line.find(separator, start), ++closed) {
+    for (size_t end = NextSeparator(line, separator, start); end != std::string_view::npos;
+         start = end + 1, end = NextSeparator(line, separator, start), ++closed) {
         const std::string_view field = line.substr(start, end - start);
-        const bool blank = IsBlankText(field);
-        if (closed > POLLED_LINE_CLOSED_FIELDS ? !(tabSeparated && blank) : !IsReadingField(field))
-            return false;
-        if (!blank)
+        const bool counted = digest != nullptr && closed < RECORD_LINE_MIN_FIELDS && CRecordValuesDigest::Counts(closed);
+        // A plain decimal with a whole digit, as nearly every field is, is read once: a reading
+        // field that is not blank, with its hundredths; every other shape field by field.
+        std::int64_t hundredths = 0;
+        size_t wholeDigits = 0;
+        if (closed <= POLLED_LINE_CLOSED_FIELDS && HundredthsOfDecimal(field, &hundredths, &wholeDigits) &&
+            wholeDigits > 0) {
             filled = closed + 1;
-        if (digest != nullptr && closed < RECORD_LINE_MIN_FIELDS && CRecordValuesDigest::Counts(closed))
-            digest->AddField(field);
+            if (counted)
+                digest->AddHundredths(hundredths);
+        } else {
+            const bool blank = IsBlankText(field);
+            if (closed > POLLED_LINE_CLOSED_FIELDS ? !(tabSeparated && blank) : !IsReadingField(field))
+                return false;
+            if (!blank)
+                filled = closed + 1;
+            if (counted)
+                digest->AddField(field);
+        }
         if (closed + 1 < static_cast<int>(sizeof afterShape / sizeof afterShape[0]))
             afterShape[closed + 1] = end + 1;
     }
@@ -189,9 +228,11 @@ bool ReadRecordLine(std::string_view line, char separator, RecordTime* time, CRe
 
 }  // namespace
 
-void CRecordValuesDigest::AddField(std::string_view field)
+void CRecordValuesDigest::AddField(std::string_view field) { AddHundredths(HundredthsOf(field)); }
+
+void CRecordValuesDigest::AddHundredths(std::int64_t hundredths)
 {
-    m_digest = (m_digest ^ static_cast<std::uint64_t>(HundredthsOf(field))) * kDigestPrime;
+    m_digest = (m_digest ^ static_cast<std::uint64_t>(hundredths)) * kDigestPrime;
 }
 
 std::uint32_t CRecordValuesDigest::Value() const

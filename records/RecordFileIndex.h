@@ -61,6 +61,8 @@ public:
         return column > COLUMN_MINUTE && column <= LAST_READING_COLUMN && column != COLUMN_FORECAST;
     }
     void AddField(std::string_view field);
+    // A field whose hundredths the reader of a line has read already, as AddField reads them.
+    void AddHundredths(std::int64_t hundredths);
     std::uint32_t Value() const;
 
 private:

@@ -10,6 +10,10 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 thread_local unsigned long t_lastFileError = 0;
@@ -21,6 +25,25 @@ bool NoteFileError(unsigned long error = ErrorOfFailedFileCall())
 {
     t_lastFileError = error != 0 ? error : ERROR_WRITE_FAULT;
     return false;
+}
+
+// The first CR or LF in [from, to), or `to` when there is none: sixteen bytes compared at a time,
+// in the one pass over the line that finds its end.
+const char* FindLineEnd(const char* from, const char* to)
+{
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; to - from >= 16; from += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        if (found != 0)
+            return from + __builtin_ctz(static_cast<unsigned>(found));
+    }
+#endif
+    while (from != to && *from != '\r' && *from != '\n')
+        ++from;
+    return from;
 }
 
 }  // namespace
@@ -291,7 +314,6 @@ bool CLineReader::Fill()
         return false;
     m_bufferOffset += static_cast<long long>(m_len);
     m_pos = 0;
-    m_nextCr = m_nextLf = NOT_LOOKED_FOR;
     m_len = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
     if (m_len == 0) {
         m_eof = true;
@@ -300,15 +322,6 @@ bool CLineReader::Fill()
         return false;
     }
     return true;
-}
-
-size_t CLineReader::NextInBuffer(char c, size_t& next)
-{
-    if (next == NOT_LOOKED_FOR || next < m_pos) {
-        const void* found = std::memchr(m_buffer.data() + m_pos, c, m_len - m_pos);
-        next = found ? static_cast<size_t>(static_cast<const char*>(found) - m_buffer.data()) : m_len;
-    }
-    return next;
 }
 
 void CLineReader::SkipByteOrderMark()
@@ -354,7 +367,7 @@ bool CLineReader::Next(std::string_view* line, bool* complete)
         }
         any = true;
         const char* start = m_buffer.data() + m_pos;
-        const size_t at = std::min(NextInBuffer('\r', m_nextCr), NextInBuffer('\n', m_nextLf));
+        const size_t at = static_cast<size_t>(FindLineEnd(start, m_buffer.data() + m_len) - m_buffer.data());
         const size_t n = at - m_pos;
         if (at == m_len) {
             m_carry.append(start, n);

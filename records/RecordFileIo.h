@@ -98,7 +98,11 @@ bool TruncateFileTo(const std::wstring& path, long long size);
 // belongs to no line.
 class CLineReader {
 public:
-    explicit CLineReader(std::FILE* file, size_t bufferSize = 1 << 16) : m_file(file), m_buffer(bufferSize) {}
+    // The file is read in pieces of bufferSize bytes (at least a byte order mark's three).
+    explicit CLineReader(std::FILE* file, size_t bufferSize = 1 << 16)
+        : m_file(file), m_buffer(bufferSize < 3 ? 3 : bufferSize)
+    {
+    }
 
     // Next line without its line end. Returns false at the end of the file (or on a read error,
     // see Failed). *complete is false for a last line that has no line end. The view stays valid
@@ -117,19 +121,12 @@ private:
     void SkipByteOrderMark();
     // Reads the line end that starts at the buffer's current place; false when it is not CR LF.
     bool ReadLineEnd();
-    // Where the buffer holds c next from its current place (m_len: nowhere); `next` keeps the place
-    // found until the reader passes it.
-    size_t NextInBuffer(char c, size_t& next);
-
-    static constexpr size_t NOT_LOOKED_FOR = static_cast<size_t>(-1);
 
     std::FILE* m_file;
     std::vector<char> m_buffer;
     std::string m_carry;
     size_t m_pos = 0;
     size_t m_len = 0;
-    size_t m_nextCr = NOT_LOOKED_FOR;
-    size_t m_nextLf = NOT_LOOKED_FOR;
     long long m_bufferOffset = 0;
     long long m_completeBytes = 0;
     bool m_started = false;

@@ -1,6 +1,7 @@
 // The record files through kills, repeated stagings, changes behind the program's back and repairs
-// at start; the rebuild's one-step replacement; the merge and rebuild bytes against those of the
-// earlier routines (checked-in files), and the short number routines against the general ones.
+// at start; the rebuild's one-step replacement; the line reader wherever a piece of the file ends; the
+// merge and rebuild bytes against those of the earlier routines (checked-in files), and the short
+// number routines against the general ones.
 #include "DumpFixture.h"
 #include "RecordFilesFixture.h"
 
@@ -332,6 +333,38 @@ TEST(RecordFileSafety, ALineBrokenOffBetweenItsCrAndLfGetsItsLf)
     EXPECT_EQ(ReadBytes(folder + L"csv.dat"), header + Staged(600) + "\r\n" + Staged(605) + "\r\n");
 }
 
+TEST(RecordFileSafety, EveryLineAndItsEndAreReadTheSameWhereverAPieceOfTheFileEnds)
+{
+    // After a byte order mark, lines of 0 to 40 bytes with every kind of line end (no empty line after
+    // a lone CR, whose end it would join), the last one without: read in pieces of 1 to 128 bytes,
+    // each line, whether it is complete, and where the complete lines end.
+    const char* const ends[] = {"\r\n", "\r\r\n", "\n", "\r", "\r\r\r\n", "\n"};
+    std::string text = "\xEF\xBB\xBF";
+    std::vector<std::pair<std::string, long long>> lines;  // each line, and where its line end ends
+    for (int i = 0; i < 60; ++i) {
+        const std::string line(i % 9 == 0 ? 0 : 1 + i * 7 % 40, static_cast<char>('a' + i % 26));
+        text += line + ends[i % 6];
+        lines.emplace_back(line, static_cast<long long>(text.size()));
+    }
+    lines.emplace_back("2014,6,1", lines.back().second);
+    text += lines.back().first;
+    const std::wstring path = ScratchFolder(L"line_ends") + L"lines.dat";
+    WriteBytes(path, text);
+    for (size_t size = 1; size <= 128; ++size) {
+        UniqueFile file = OpenFile(path, L"rb");
+        CLineReader reader(file.get(), size);
+        std::string_view line;
+        bool complete = false;
+        for (size_t n = 0; n < lines.size(); ++n) {
+            ASSERT_TRUE(reader.Next(&line, &complete)) << size;
+            ASSERT_EQ(line, lines[n].first) << size;
+            ASSERT_EQ(complete, n + 1 < lines.size()) << size;
+            ASSERT_EQ(reader.CompleteBytes(), lines[n].second) << size;
+        }
+        EXPECT_FALSE(reader.Next(&line, &complete) || reader.Failed() || reader.PlainLineEnds()) << size;
+    }
+}
+
 // ---- the same bytes as the earlier routines ----------------------------------------------------------
 
 std::wstring GoldenPath(const char* name)
@@ -411,8 +444,19 @@ TEST(RecordNumbers, ReadAndWrittenAsTheGeneralRoutinesDo)
     const char* const odd[] = {"",      " ",     "65535", " 65535 ", "MISS",  "1e3",    "2.5E-1", "0x1A", "inf",
                                "nan",   "--1",   "1.2.3", ".",       "-",     "+",      ".5",     "5.",   "-0",
                                "-0.00", "+3.25", "\t7.25\r", "12345678901234567890", "0.00000000000000000000001",
-                               "9007199254740993", "1.7976931348623157e308", "4.9e-324", "000012.50"};
+                               "9007199254740993", "1.7976931348623157e308", "4.9e-324", "000012.50", "+.",
+                               "-.", "123456789012345", "1234567890123456.5", "-65535", "7.125", "-0.995"};
+    // A reading field of a record line makes the same record, with the same values, as the same text
+    // between blanks (which is read through the general helpers).
+    const auto sameRecord = [](const std::string& field) {
+        RecordTime time;
+        std::uint32_t values[2] = {};
+        ASSERT_EQ(RecordOfLine(Staged(600, field.c_str()), ',', &time, &values[0]),
+                  RecordOfLine(Staged(600, (" " + field + " ").c_str()), ',', &time, &values[1])) << field;
+        ASSERT_EQ(values[0], values[1]) << field;
+    };
     for (const char* text : odd) {
+        sameRecord(text);
         double fast = 0, general = 0;
         const bool a = ParseRecordNumber(text, &fast);
         const bool b = TryParseReading(text, &general);
@@ -435,6 +479,8 @@ TEST(RecordNumbers, ReadAndWrittenAsTheGeneralRoutinesDo)
         double fast = 0, general = 0;
         ASSERT_EQ(ParseRecordNumber(text, &fast), TryParseReading(text, &general)) << text;
         ASSERT_EQ(std::memcmp(&fast, &general, sizeof fast), 0) << text;
+        if (i % 10 == 0)
+            sameRecord(text);
     }
 
     // Writing: converted readings, exact halves, values near zero of both signs, large values - on
