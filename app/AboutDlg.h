@@ -6,9 +6,7 @@
 #include "platform/ui/UiDialog.h"
 #include "station/StationReads.h"
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 class COrvelleDlg;
 

@@ -81,6 +81,13 @@ void LetTheWindowDrawTheTitles(HMENU bar)
     }
 }
 
+// The commands that open a modal window: those of File, Record and Setting but Close, and About.
+bool OpensModalWindow(UINT command)
+{
+    return command <= ID_SETTING_DISPLAYING_UNIT ? command >= ID_FILE_SAVE_AS && command != ID_FILE_CLOSE
+                                                 : command == ID_HELP_ABOUT;
+}
+
 }  // namespace
 
 void COrvelleDlg::LoadLanguageMenu(int language)
@@ -106,12 +113,12 @@ void COrvelleDlg::EnableStationMenus(bool enable)
     if (!m_menu || !m_menu->GetSafeHmenu())
         return;
     // The station commands (File, Record and Setting), and, while a modal window is due, every
-    // command that opens one (all of them but Close, and About).
+    // command that opens one.
     const bool due = m_modalTurn.Due();
     auto state = [](bool enabled) { return MF_BYCOMMAND | (enabled ? MF_ENABLED : (MF_GRAYED | MF_DISABLED)); };
     for (UINT id = ID_FILE_SAVE_AS; id <= ID_SETTING_DISPLAYING_UNIT; ++id)
-        m_menu->EnableMenuItem(id, state(enable && (!due || id == ID_FILE_CLOSE)));
-    m_menu->EnableMenuItem(ID_HELP_ABOUT, state(!due));
+        m_menu->EnableMenuItem(id, state(enable && !(due && OpensModalWindow(id))));
+    m_menu->EnableMenuItem(ID_HELP_ABOUT, state(!due));   // About opens one
     if (m_hWnd)
         DrawMenuBar();
 }
@@ -123,12 +130,7 @@ bool COrvelleDlg::ModalWindowDueOrOpen() const
     return m_modalTurn.Due() || (m_hWnd != nullptr && !::IsWindowEnabled(m_hWnd));
 }
 
-// The commands that open a modal window: those of File, Record and Setting but Close, and About.
-bool COrvelleDlg::RefuseWhileModal(UINT command)
-{
-    const bool opensModal = command <= ID_SETTING_DISPLAYING_UNIT ? command != ID_FILE_CLOSE : command == ID_HELP_ABOUT;
-    return opensModal && ModalWindowDueOrOpen();
-}
+bool COrvelleDlg::RefuseWhileModal(UINT command) { return OpensModalWindow(command) && ModalWindowDueOrOpen(); }
 
 void COrvelleDlg::OnModalTurnChanged()
 {

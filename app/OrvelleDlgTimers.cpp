@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
-#include <memory>
 #include <cwchar>
 #include <string>
 #include <vector>

@@ -10,7 +10,7 @@
 #include <utility>
 
 // Posted to a window with an answer of the station's owner. wParam: 0; lParam: the StationTask*,
-// run and deleted by RunStationAnswer.
+// run and deleted by RunAnswer (or deleted unrun by DropAnswers).
 constexpr UINT WM_STATION_ANSWER = WM_APP + 0x175;
 
 namespace station_requests {

@@ -237,9 +237,9 @@ protected:
     // Hooks that the main dialog overrides; they run on the window's thread.
     // Shows one summary value's text; the default shows nothing.
     virtual void ShowSummaryValue(SummaryValue value, const std::wstring& text);
-    // Fills the station's current min/max texts (the station link's getters after
-    // ReadMinMaxAreas); false when there are none. The default has no station and returns false;
-    // the main dialog returns MinMaxTextsFromDecoder(g_dataDecode) (records/StationMinMax.h).
+    // Fills the station's current min/max texts; false when there are none. The default has no
+    // station and returns false (the main dialog hands the texts read with the station's extremes,
+    // MinMaxTextsFromDecoder in records/StationMinMax.h, to LoadStationMinMax(texts) instead).
     virtual bool StationMinMaxTextsNow(StationMinMaxTexts* texts);
 
 private:

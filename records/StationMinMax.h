@@ -1,6 +1,7 @@
 // The station's min/max and extra-value texts gathered from the decoder's getters, for
 // CMainRecords::LoadStationMinMax. Header-only so that the records library does not depend on
-// the station link: the main dialog calls it with the global decoder after ReadMinMaxAreas.
+// the station link: the station's owner takes them from its decoder once the extremes are read
+// (stationreads::ReadExtremesAndLocation).
 #pragma once
 #include "records/MainRecords.h"
 

@@ -148,11 +148,10 @@ void CDataDecode::BuildRecordYearsAndSeconds()
     }
 
     // Seconds to the next newer record (the newest record: 0); -1 for a record without a valid date and
-    // time, and for seconds that do not fit.
+    // time, and for seconds that do not fit. A dated record's date falls on its weekday.
     for (int s = 0; s < slots; ++s) {
         const RecordTime older = timeOf(s);
-        if (!dated[s] || !older.IsPlausible() ||
-            !dates.DateMatchesWeekday(older.year, older.month, older.day, older.weekday))
+        if (!dated[s] || !older.IsPlausible())
             continue;   // stays -1
         if (s == 0) {
             m_recordSeconds[0] = 0;

@@ -18,10 +18,6 @@ std::string BoundedNarrowText(const std::wstring& text)
 // The decoder's text, copied while no command changes the decoder.
 #define STATION_TEXT(getter) WithDecoder([](const CDataDecode& decoder) { return BoundedNarrowText(decoder.getter); })
 
-std::string CSystemKV318::GetIndoorTempAStr() { return STATION_TEXT(GetIndoorTempAText()); }
-std::string CSystemKV318::GetIndoorTempBStr() { return STATION_TEXT(GetIndoorTempBText()); }
-std::string CSystemKV318::GetIndoorHumidityAStr() { return STATION_TEXT(GetIndoorHumidityAText()); }
-std::string CSystemKV318::GetIndoorHumidityBStr() { return STATION_TEXT(GetIndoorHumidityBText()); }
 std::string CSystemKV318::GetBcdValueStr(int type)
 {
     return WithDecoder([type](const CDataDecode& decoder) { return BoundedNarrowText(decoder.GetBcdValueText(type)); });

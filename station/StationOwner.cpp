@@ -48,8 +48,11 @@ void CStationOwner::AskOnce(std::atomic<bool>& waiting, StationTask work)
 {
     if (waiting.exchange(true))
         return;
-    Ask([&waiting, work = std::move(work)] {
-        waiting = false;
+    // The flag goes down when the request runs, and as well when it is dropped unrun (Stop): the
+    // request is then asked again the next time.
+    std::shared_ptr<std::atomic<bool>> asked(&waiting, [](std::atomic<bool>* flag) { *flag = false; });
+    Ask([asked, work = std::move(work)]() mutable {
+        asked.reset();
         work();
     });
 }

@@ -50,7 +50,8 @@ public:
     // (when given) to `carrier`. The thread starts at the first request.
     void Ask(StationTask work, StationTask answer = {}, AnswerCarrier carrier = {});
     // Runs `work` on the owner's thread unless the same request waits there already (a repeated
-    // request, such as a timed read, asked while the one before is still to run, is asked once).
+    // request, such as a timed read, asked while the one before is still to run, is asked once); one
+    // dropped unrun (Stop) is asked again the next time.
     void AskOnce(std::atomic<bool>& waiting, StationTask work);
     // The calling thread is the owner's.
     bool OnOwnerThread() const { return GetCurrentThreadId() == m_threadId.load(); }

@@ -20,9 +20,8 @@ std::vector<uint8_t> ImageAt(const std::vector<int>& addresses)
 
 std::vector<uint8_t> LocationImage()
 {
-    std::vector<uint8_t> image;
-    if (!g_systemKV318.ReadRangeWithImage(0, 44, &image))
-        image.clear();
+    std::vector<uint8_t> image;   // empty when not read
+    g_systemKV318.ReadRangeWithImage(0, 44, &image);
     return image;
 }
 

@@ -1,11 +1,11 @@
 // The station object, the station's one owner: the image of the station's memory, the decoder's
 // tables and the commands other parts call. Every command and every decode holds the owner's lock,
-// so that two never run at once; a caller keeps copies (Exclusively, WithDecoder, ImageCopy), never
-// the decoder's tables. A command runs on its caller's thread and blocks it for at most the reply
-// wait per request; a thread that must not wait (the window's) asks the owner's thread (Ask), whose
-// halves of the window's requests are in StationReads.h and SettingUploads.h. Every thread that uses
-// the station is started here (the owner's at the first request, the workers with StartWorker) and
-// ended here (EndWork), before anything it uses goes.
+// so that two never run at once; a caller keeps copies (WithDecoder, ImageCopy, the reads with
+// copies), never the decoder's tables. A command runs on its caller's thread and blocks it for at
+// most the reply wait per request; a thread that must not wait (the window's) asks the owner's thread
+// (Ask), whose halves of the window's requests are in StationReads.h and SettingUploads.h. Every
+// thread that uses the station is started here (the owner's at the first request, the workers with
+// StartWorker) and ended here (EndWork), before anything it uses goes.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -54,13 +54,6 @@ public:
     void EndWork();
     // EndWork has told the work in progress to stop.
     bool Stopping() const;
-    // Runs `steps` (commands and copies) with no other command or decode between them.
-    template <class Steps>
-    auto Exclusively(Steps steps) -> decltype(steps())
-    {
-        std::lock_guard<CTurnLock> hold(m_owner.CommandLock());
-        return steps();
-    }
     // What `copy` takes from the decoder's tables, taken while no command changes them.
     template <class Copy>
     auto WithDecoder(Copy copy) -> decltype(copy(static_cast<const CDataDecode&>(g_dataDecode)))
@@ -160,10 +153,6 @@ public:
 
     // ---- getters: copies of the decoded texts in narrow characters (at most STATION_TEXT_LIMIT),
     // taken while no command changes the decoder ------------------------------------------------------
-    std::string GetIndoorTempAStr();
-    std::string GetIndoorTempBStr();
-    std::string GetIndoorHumidityAStr();
-    std::string GetIndoorHumidityBStr();
     std::string GetBcdValueStr(int type);
     std::string GetValue174Str();
     std::string GetValue176Str();

@@ -16,7 +16,7 @@ std::atomic<bool> g_stopMemoryRead{false};
 std::wstring g_liveFilePath;
 HANDLE g_watcherThread = nullptr;
 char g_lastErrorText[LAST_ERROR_TEXT_SIZE] = {};
-UINT_PTR g_liveTimerId = 0;
+std::atomic<UINT_PTR> g_liveTimerId{0};
 
 CUSBDevice::~CUSBDevice() = default;   // the device is never closed
 

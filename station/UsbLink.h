@@ -43,7 +43,7 @@ extern std::atomic<bool> g_stopMemoryRead;
 extern std::wstring g_liveFilePath;            // "record_2min.csv", kept by StartLiveReading
 extern HANDLE g_watcherThread;                 // watcher of the command in progress, else 0
 extern char g_lastErrorText[LAST_ERROR_TEXT_SIZE]; // text of the last failure; never shown
-extern UINT_PTR g_liveTimerId;                 // the two-minute timer, 0 when none is armed
+extern std::atomic<UINT_PTR> g_liveTimerId;    // the two-minute timer, 0 when none is armed
 
 // Writes the text into g_lastErrorText (cut to fit).
 void SetLastErrorText(const char* text);

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <string>
@@ -13,6 +14,9 @@
 #include "station/SystemKV318.h"
 #include "station/UsbLink.h"
 #include "tests/station/FakeStation.h"
+
+// A tick of the live timer (station/SystemKV318.cpp): it asks the owner's thread for a live read.
+VOID CALLBACK LiveTimerProc(HWND, UINT, UINT_PTR, DWORD);
 
 TEST(StationObject, OpenedTheDeviceWhileTheGlobalsWereBuilt)
 {
@@ -75,8 +79,8 @@ TEST(StationObject, OwnerRunsRequestsInTurnAndCarriesTheirAnswers)
 }
 
 // The program closes while the station owes answers: EndWork stops the request in progress and the
-// worker at once, drops the request still waiting, and a read it stopped copies nothing; then the
-// station takes requests again.
+// worker at once, drops the requests still waiting (a timed live read among them), and a read it
+// stopped copies nothing; then the station takes requests again, the live timer's too.
 TEST(StationObject, EndWorkStopsTheRequestAndTheWorkersAndTheStationGoesOnAfter)
 {
     FakeStation fake;
@@ -92,6 +96,7 @@ TEST(StationObject, EndWorkStopsTheRequestAndTheWorkersAndTheStationGoesOnAfter)
         Sleep(10);
     // Behind it, a request in the queue and a worker (which waits for its turn at the station).
     g_systemKV318.Ask([&] { waitingRan = true; });
+    LiveTimerProc(nullptr, WM_TIMER, 0, 0);
     StationWorker worker = g_systemKV318.StartWorker([&] { g_systemKV318.ReadRecentHistoryRecords(3, 2024, &lines); });
     const ULONGLONG ending = GetTickCount64();
     g_systemKV318.EndWork();
@@ -108,5 +113,14 @@ TEST(StationObject, EndWorkStopsTheRequestAndTheWorkersAndTheStationGoesOnAfter)
         Sleep(10);
     EXPECT_TRUE(waitingRan) << "the station took no request after EndWork";
     EXPECT_EQ(image.size(), static_cast<size_t>(STATION_IMAGE_SIZE));
+    auto liveReads = [&] {
+        const std::vector<int> addresses = fake.ReadAddresses();
+        return std::count(addresses.begin(), addresses.end(), LIVE_STAMP_ADDRESS);
+    };
+    const auto liveReadsBefore = liveReads();
+    LiveTimerProc(nullptr, WM_TIMER, 0, 0);
+    for (const ULONGLONG asked = GetTickCount64(); liveReads() == liveReadsBefore && GetTickCount64() - asked < 10000;)
+        Sleep(10);
+    EXPECT_GT(liveReads(), liveReadsBefore) << "a live read dropped by EndWork kept the timer's later reads back";
     SetReplyTimeoutForTesting(savedTimeout);
 }
