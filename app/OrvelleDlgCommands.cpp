@@ -371,7 +371,12 @@ void COrvelleDlg::OnLanguage()
     WriteSettingsFile(settings::LANGUAGE_FILE, settings::EncodeLanguage(m_language));
     HoldElementPositions();
     SelectLanguageLayout(m_language);
+    // The new menu greys the station commands again while the station is read (the dialog may have
+    // been open when a read began).
+    const bool stationCommandsGreyed = m_stationCommandsGreyed;
     LoadLanguageMenu(m_language);
+    if (stationCommandsGreyed)
+        EnableStationMenus(false);
     if (m_lastLunarPhase >= 0 && m_lastLunarPhase < sky::MOON_PHASE_COUNT && g_currentLunarPhaseNames[m_lastLunarPhase])
         SetControlText(ID_MOON_PHASE_TEXT, g_currentLunarPhaseNames[m_lastLunarPhase]);
     // The auto-save prefix is the user's: it stays as it is in any language.

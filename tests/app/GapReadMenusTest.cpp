@@ -48,8 +48,9 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
     const std::wstring csv = dialog->m_installFolder + L"csv.dat";
     const std::wstring staging = dialog->m_installFolder + L"tmpLastRec.txt";
     ASSERT_TRUE(PumpUntil([&] { return dialog->m_firstPollDone && !Exists(staging); }, 90000)) << "no first poll";
-    const HMENU menu = ::GetMenu(dialog->m_hWnd);
-    auto greyed = [&](UINT command) { return (::GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED) != 0; };
+    auto greyed = [&](UINT command) {
+        return (::GetMenuState(::GetMenu(dialog->m_hWnd), command, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    };
     EXPECT_FALSE(greyed(ID_SETTING_ALARM));
     const int downloaded = LineCount(csv);
 
@@ -90,18 +91,37 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
         EXPECT_EQ(boxes.Boxes()[0].text, L"Upload success");
     }
 
-    // Half an hour at once: six records are read slot by slot, slowly.
+    // Half an hour at once: six records are read slot by slot, slowly. The menu of a language chosen
+    // meanwhile (its dialog opened before the read began) keeps the station commands greyed.
     USBEmulatorControl("slow 150");
     USBEmulatorControl("advance 30");
-    bool greyedWhileReading = false;
+    bool greyedWhileReading = false, languageChanged = false, greyedAtTheChange = false;
+    ui::ScopedDialogAnswer languages;
+    languages.Add(IDD_LANGUAGE, [&](CDialog& box) {
+        greyedAtTheChange = greyed(ID_SETTING_ALARM);
+        ui::ClickButton(box, 1441);  // Francais
+        ui::ClickButton(box, IDOK);
+    });
+    languages.Add(IDD_LANGUAGE, [](CDialog& box) {
+        ui::ClickButton(box, 1439);  // English again
+        ui::ClickButton(box, IDOK);
+    });
     EXPECT_TRUE(PumpUntil(
         [&] {
             greyedWhileReading = greyedWhileReading || greyed(ID_SETTING_ALARM);
+            if (greyedWhileReading && !languageChanged) {
+                languageChanged = true;
+                ::SendMessageW(dialog->m_hWnd, WM_COMMAND, ID_SETTING_LANGUAGE, 0);
+                EXPECT_EQ(greyed(ID_SETTING_ALARM), greyedAtTheChange) << "a new language's menu gave them back";
+            }
             return LineCount(csv) >= downloaded + 6;
         },
         60000));
     EXPECT_TRUE(greyedWhileReading) << "an upload could run beside the read";
+    EXPECT_TRUE(greyedAtTheChange);
     EXPECT_FALSE(greyed(ID_SETTING_ALARM)) << "the menus stayed greyed after the read";
+    ::SendMessageW(dialog->m_hWnd, WM_COMMAND, ID_SETTING_LANGUAGE, 0);
+    EXPECT_EQ(dialog->m_language, LANGUAGE_ENGLISH);
 
     // A night: the whole history is read again; the menus are greyed from the moment it starts, and
     // the bar and the status show that read's progress from 0, never more than the read has done
