@@ -25,6 +25,7 @@
 #include "app/DownloadCompletion.h"
 #include "app/GapSlotsRead.h"
 #include "app/ModalTurn.h"
+#include "app/RecordLine.h"
 #include "app/WindowMessages.h"
 #include "app/WriteFailures.h"
 #include "controls/XStatic.h"
@@ -385,7 +386,8 @@ public:
     AutoSaveLocation ShownLocation() const;
     void ShowRainResetText();
     // The station's latest history record as a record-file line, handed to `then` on the window's
-    // thread when the owner has read it; empty when it cannot be read.
+    // thread when the owner has read it; empty when it cannot be read. The record is taken into the
+    // rain count when its line is merged (MergeWithTheNewestRecord): the line is made as it will be then.
     void AskCurrentRecordLine(std::function<void(const CString&)> then);
     static bool CompareRecordLines(const CString& previous, const CString& line);
     void OnRedrawChartsButton();
@@ -595,13 +597,20 @@ private:
     // The current record and those before it, when the station took them after its history was read
     // (a first poll held up by a full disk): merged as after a gap from the history's newest record.
     void MergeRecordsSinceTheDownload();
-    // While the records missed are read, the polling loop waits.
+    // The records a gap left (the station's record lines, oldest first) and the newest record after
+    // them taken into the rain count in time order, then their lines made against it and merged; the
+    // newest line is the last line taken in.
+    void MergeWithTheNewestRecord(const std::vector<std::wstring>& gapRecords, const RecordLineSources& newest);
+    RecordLineSources m_recordLineSources;  // what the line last asked was made of
+    RecordLineSources m_newestAfterTheGap;  // the newest record, while the records before it are read
+    // While the records missed are read, the polling loop waits. Each start is false when no read
+    // could be started.
     bool GapReadRunning() const;
-    void StartGapSlotsRead(const RecordGap& gap);
+    bool StartGapSlotsRead(const RecordGap& gap);
     void EndGapSlotsRead();
     std::unique_ptr<GapSlotsJob> m_gapSlotsJob;
     StationWorker m_gapSlotsWorker = 0;
-    void StartGapHistoryRead();
+    bool StartGapHistoryRead();
     void OnGapHistoryRead(DownloadOutcome outcome);
     void EndGapHistoryRead();
     std::unique_ptr<ReadingsRecord> m_gapHistory;  // the history read again to fill a gap

@@ -58,25 +58,46 @@ void COrvelleDlg::MergeRecordLines(bool firstPass, const std::vector<std::string
 
 void COrvelleDlg::MergeRecordLineAfterAGap(const std::wstring& newLine)
 {
-    const std::string line = NarrowAnsiText(newLine);
     const RecordGap gap = GapBefore(newLine);
     // The records missed are read from the station on a worker while the window goes on: a few of
-    // them slot by slot, many by reading the whole history again. The new line waits in the
-    // staging file to be merged with them, in time order.
+    // them slot by slot, many by reading the whole history again. The new record (of the line last
+    // made) waits for them: it is taken into the rain count after them, and its line made and merged
+    // with theirs. A program killed meanwhile finds it in the station's history at its next start.
     if (gap.missed > 0 && !GapReadRunning()) {
         // The install folder is the current folder again until the merge after the read (files
         // opened by bare name, such as "rRainReset.dat", are looked for there).
         SetCurrentDirectoryW(m_installFolder.c_str());
-        if (AppendStagedLine(m_installFolder + STAGING_FILE_NAME, line)) {
-            if (gap.missed > MAX_GAP_SLOTS_READ)
-                StartGapHistoryRead();
-            else
-                StartGapSlotsRead(gap);
+        m_newestAfterTheGap = m_recordLineSources;
+        if (gap.missed > MAX_GAP_SLOTS_READ ? StartGapHistoryRead() : StartGapSlotsRead(gap))
             return;
-        }
     }
-    const std::vector<std::string> lines{line};
+    MergeWithTheNewestRecord({}, m_recordLineSources);
+}
+
+void COrvelleDlg::MergeWithTheNewestRecord(const std::vector<std::wstring>& gapRecords, const RecordLineSources& newest)
+{
+    std::vector<std::pair<RecordTime, double>> rain;
+    RecordTime time;
+    double counter = 0;
+    for (const std::wstring& record : gapRecords)
+        if (RainOfRecordLine(record, &time, &counter))
+            rain.emplace_back(time, counter);
+    if (RainOfRecordLine(newest.latest, &time, &counter))
+        rain.emplace_back(time, counter);
+    TakeRainRecords(rain);
+    const RainBase rainBase = RainBaseOfTheReset();
+    std::vector<std::string> lines;
+    for (const std::wstring& record : gapRecords)
+        lines.push_back(NarrowAnsiText(BuildHistoryRecordLine(record, rainBase)));
+    const std::wstring newestLine = BuildRecordLine(newest, rainBase);
+    if (!newestLine.empty()) {
+        lines.push_back(NarrowAnsiText(newestLine));
+        m_lastRecordLine = newestLine;
+    }
     MergeRecordLines(false, &lines);
+    // The rain since the reset counts on from the newest record taken in.
+    if (m_firstPollDone)
+        ShowRainSinceReset();
 }
 
 RecordGap COrvelleDlg::GapBefore(const std::wstring& newLine) const
@@ -112,7 +133,7 @@ void COrvelleDlg::MergeRecordsSinceTheDownload()
 
 bool COrvelleDlg::GapReadRunning() const { return m_gapSlotsWorker != 0 || m_gapHistory != nullptr; }
 
-void COrvelleDlg::StartGapSlotsRead(const RecordGap& gap)
+bool COrvelleDlg::StartGapSlotsRead(const RecordGap& gap)
 {
     auto job = std::make_unique<GapSlotsJob>();
     job->gap = gap;
@@ -125,9 +146,10 @@ void COrvelleDlg::StartGapSlotsRead(const RecordGap& gap)
     m_gapSlotsWorker = g_systemKV318.StartWorker([reading] { ReadGapSlots(reading); });
     if (m_gapSlotsWorker == 0) {
         SetStationMenus(true);
-        return;  // the staged line is merged with the next record
+        return false;
     }
     m_gapSlotsJob = std::move(job);
+    return true;
 }
 
 void COrvelleDlg::SetStationMenus(bool enable)
@@ -144,24 +166,24 @@ LRESULT COrvelleDlg::OnGapSlotsRead(WPARAM, LPARAM)
         return 0;
     EndGapSlotsRead();
     // The records between the last one taken in and the new one (what the read got of them).
-    std::vector<std::string> lines;
+    std::vector<std::wstring> records;
     const long long after = MinutesOf(m_gapSlotsJob->gap.after), before = MinutesOf(m_gapSlotsJob->gap.before);
     for (const std::wstring& record : m_gapSlotsJob->records) {
-        const std::wstring line = BuildHistoryRecordLine(record, RainBaseOfTheReset());
         RecordTime time;
-        if (LineHasRealTime(line, &time) && MinutesOf(time) > after && MinutesOf(time) < before)
-            lines.push_back(NarrowAnsiText(line));
+        double counter = 0;
+        if (RainOfRecordLine(record, &time, &counter) && MinutesOf(time) > after && MinutesOf(time) < before)
+            records.push_back(record);
     }
     m_gapSlotsJob.reset();
     SetStationMenus(true);
-    MergeRecordLines(false, &lines);
+    MergeWithTheNewestRecord(records, m_newestAfterTheGap);
     ShowCountdown();
     return 0;
 }
 
 // ---- records missed: the whole history --------------------------------------------------------------
 
-void COrvelleDlg::StartGapHistoryRead()
+bool COrvelleDlg::StartGapHistoryRead()
 {
     m_gapHistory = std::make_unique<ReadingsRecord>();
     m_downloading = 1;
@@ -171,9 +193,11 @@ void COrvelleDlg::StartGapHistoryRead()
     SetStationMenus(false);
     StartDownload();
     if (m_downloadWorker == 0) {
-        m_gapHistory.reset();  // no worker: the staged line is merged with the next record
+        m_gapHistory.reset();
         SetStationMenus(true);
+        return false;
     }
+    return true;
 }
 
 void COrvelleDlg::OnGapHistoryRead(DownloadOutcome outcome)
@@ -181,19 +205,16 @@ void COrvelleDlg::OnGapHistoryRead(DownloadOutcome outcome)
     switch (outcome) {
     case DownloadOutcome::Loaded:
         NoteWritten(WriteTask::StationData, m_allWeatherPath);
-        // Every record of the station's history that the files lack, merged in time order (in a
-        // later message; the gap read lasts until then).
+        // Every record of the station's history that the files lack, merged in time order with the
+        // newest record (in a later message; the gap read lasts until then).
         StageDownloadedRecords(*this, *m_gapHistory);
-        GoOnInTurn([this] {
-            MergeRecordLines(false, nullptr);
-            EndGapHistoryRead();
-        });
+        GoOnInTurn([this] { EndGapHistoryRead(); });
         return;
     case DownloadOutcome::Stopped:
         return;  // the program is closing
     case DownloadOutcome::DumpUnreadable:
         NoteWritten(WriteTask::StationData, m_allWeatherPath);
-        break;   // the staged line goes in with the next record
+        break;
     case DownloadOutcome::DumpNotWritten:
         if (DevicePresent()) {
             // The station was read: its dump is written again until it goes in.
@@ -214,6 +235,9 @@ void COrvelleDlg::OnGapHistoryRead(DownloadOutcome outcome)
 
 void COrvelleDlg::EndGapHistoryRead()
 {
+    // The newest record after what the read staged (taken into the rain count after it), or after
+    // the records before the gap when the read got none.
+    MergeWithTheNewestRecord({}, m_newestAfterTheGap);
     m_gapHistory.reset();
     m_downloading = 0;
     m_connectionPicture.LoadBitmapResource(IDB_CONNECTED);

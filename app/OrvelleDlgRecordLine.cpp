@@ -32,11 +32,7 @@ void COrvelleDlg::AskCurrentRecordLine(std::function<void(const CString&)> then)
             sources.value178 = texts.value178;
             sources.bcd7 = texts.bcd7;
             sources.bcd0 = texts.bcd0;
-            // The record taken into the rain count before its line is made against it.
-            RecordTime time;
-            double counter = 0;
-            if (RainOfRecordLine(sources.latest, &time, &counter))
-                TakeRainRecord(time, counter);
+            m_recordLineSources = sources;
             then(CString(BuildRecordLine(sources, RainBaseOfTheReset())));
         });
 }

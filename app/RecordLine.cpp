@@ -91,7 +91,12 @@ std::wstring BuildHistoryRecordLine(const std::wstring& recordLine, const RainBa
 
 std::wstring BuildRecordLine(const RecordLineSources& sources, const RainBase& rainBase)
 {
-    std::wstring line = RecordPartOf(sources.latest, rainBase);
+    RainBase taken = rainBase;
+    RecordTime time;
+    double counter = 0;
+    if (RainOfRecordLine(sources.latest, &time, &counter))
+        TakeRainRecord(taken, time, counter);
+    std::wstring line = RecordPartOf(sources.latest, taken);
     if (line.empty())
         return line;
     line += L",,";

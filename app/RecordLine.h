@@ -17,7 +17,8 @@ struct RecordLineSources {
 };
 
 // The line: everything before the latest record's last comma, ",", its rain count (mm, RainCountOf
-// the record's time and counter against the rain reset), ",,,", the three rain counters in mm ("," after the first
+// the record's time and counter against the rain base with the record taken in, as it is once the
+// record is taken in), ",,,", the three rain counters in mm ("," after the first
 // and third, ", " after the second; ", " for each one that is missing), the first extra value and
 // "," (", " when missing), the second extra value (nothing when missing).
 // Empty when the latest line has no comma or its rain counter is not a number: such a line is no

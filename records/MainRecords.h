@@ -18,6 +18,7 @@
 #include <atomic>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr int UV_HISTORY_SIZE = 360;
@@ -110,11 +111,13 @@ public:
     // the reset file; they count only while that reset is the one of m_rainResetTime and
     // m_rainCounterAtReset, so that a new reset starts from zero.
     RainBase m_rainTaken;
-    // Takes the station's records into the rain count, oldest first (every row of a history, or one
-    // record); when that changed the count, it is kept and its file replaced (in one step) before any
-    // line made against it is staged. A file that cannot be written is written with the next record.
+    // Takes the station's records into the rain count, oldest first (every row of a history, or each
+    // record's time and counter in mm); when that changed the count, it is kept and its file replaced
+    // (in one step) before any line made against it is staged. A file that cannot be written is
+    // written with the next record.
     void TakeRainOfHistory(const ReadingsRecord& history);
-    void TakeRainRecord(const RecordTime& time, double counterMm);
+    void TakeRainRecords(const std::vector<std::pair<RecordTime, double>>& records);
+    void TakeRainRecord(const RecordTime& time, double counterMm) { TakeRainRecords({{time, counterMm}}); }
     // Reads the kept count back; false, and the count starts from the reset, when the file is missing
     // or damaged.
     bool LoadRainTaken();

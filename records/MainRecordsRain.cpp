@@ -32,10 +32,13 @@ void CMainRecords::TakeRainOfHistory(const ReadingsRecord& history)
         KeepRainTaken(*this, base);
 }
 
-void CMainRecords::TakeRainRecord(const RecordTime& time, double counterMm)
+void CMainRecords::TakeRainRecords(const std::vector<std::pair<RecordTime, double>>& records)
 {
     RainBase base = RainBaseOfTheReset();
-    if (::TakeRainRecord(base, time, counterMm))
+    bool changed = false;
+    for (const auto& [time, counterMm] : records)
+        changed = ::TakeRainRecord(base, time, counterMm) || changed;
+    if (changed)
         KeepRainTaken(*this, base);
 }
 

@@ -229,8 +229,14 @@ int DemoStation::IntervalMinutes() const {
     return m > 0 ? m : 5;
 }
 
+WeatherReading DemoStation::At(double minutes) const {
+    WeatherReading r = weather_.At(minutes);
+    if (heldRainCounter_ >= 0) r.rainCounter = heldRainCounter_;
+    return r;
+}
+
 void DemoStation::WriteRecord(int slot, int64_t minutes, bool widen) {
-    WeatherReading r = weather_.At(static_cast<double>(minutes));
+    WeatherReading r = At(static_cast<double>(minutes));
     WriteHistoryRecord(image_, slot, r);
     if (!widen) return;
     const bool first = extremes_.sensors[0].temperatureMin.mark != Mark::Value;
@@ -316,6 +322,6 @@ Block DemoStation::LiveStamp() const {
     return EncodeLiveStamp(FromMinutes(static_cast<int64_t>(std::floor(clock_))));
 }
 
-Block DemoStation::LiveReadings() const { return EncodeLiveReadings(weather_.At(clock_)); }
+Block DemoStation::LiveReadings() const { return EncodeLiveReadings(At(clock_)); }
 
 }  // namespace stationimage

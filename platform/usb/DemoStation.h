@@ -57,8 +57,14 @@ public:
     Block LiveStamp() const;
     Block LiveReadings() const;
     int64_t LastRecordMinutes() const { return lastRecord_; }
+    // The rain counter of the records and live blocks from now on: held at `counts` (0..65535; set
+    // back, as a station's is when its batteries are changed, or moved on by hand), or the model's
+    // again for -1.
+    void HoldRainCounter(int counts) { heldRainCounter_ = counts; }
 
 private:
+    // The model's readings at an instant, with the rain counter held.
+    WeatherReading At(double minutes) const;
     void WriteRecord(int slot, int64_t minutes, bool widenExtremes);
     void RefreshSummaries();
     // The record interval of the image (the next record follows a changed interval at once).
@@ -69,6 +75,7 @@ private:
     MinMaxSetting extremes_;
     double clock_ = 0;
     int64_t lastRecord_ = 0;
+    int heldRainCounter_ = -1;
 };
 
 }  // namespace stationimage

@@ -386,6 +386,12 @@ int StationEmulator::ControlLocked(const std::string& command) {
         clockOffsetMinutes_ += minutes;
         return demo_->AdvanceTo(NowMinutes());
     }
+    if (verb == "rain-counter") {
+        const int counts = count(-2);
+        if (counts < 0 || counts > 65535 || !demo_) return -1;
+        demo_->HoldRainCounter(counts);
+        return 0;
+    }
     if (verb == "history-index") return HistoryIndexOf(Memory());
     if (verb == "frames") return frames_;
     if (verb == "log") {

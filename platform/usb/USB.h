@@ -63,6 +63,9 @@
 //   "reset"                   clears every fault, delay, silence, real speed and unplugging
 //   "advance <minutes>"       moves the demo station's clock on by 0..527040 minutes (a leap year);
 //                             returns the number of records that fell due and were written
+//   "rain-counter <counts>"   the demo station's rain counter reads 0..65535 counts in the records
+//                             and live blocks from then on (a counter set back by new batteries, or
+//                             rain that fell); returns 0
 //   "history-index"           returns the station's history index (the slot written next)
 //   "frames"                  returns how many frames were received since USBOpen
 //   "log <path>" / "log"      starts a new frame log in <path> / stops logging

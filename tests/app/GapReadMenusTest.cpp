@@ -20,6 +20,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,17 @@ int LineCount(const std::wstring& path)
     return lines;
 }
 
+// The rain since the reset (the 26th field) of the last `count` lines of a record file.
+std::vector<double> LastRainCounts(const std::wstring& path, size_t count)
+{
+    std::ifstream in(path.c_str(), std::ios::binary);
+    std::vector<double> rain;
+    const std::regex field("^(?:[^,]*,){25}([^,]*)");
+    std::smatch found;
+    for (std::string line; std::getline(in, line);)
+        rain.push_back(std::regex_search(line, found, field) ? std::atof(found[1].str().c_str()) : -1);
+    return std::vector<double>(rain.end() - std::min(count, rain.size()), rain.end());
+}
 
 }  // namespace
 
@@ -53,6 +65,9 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
     };
     EXPECT_FALSE(greyed(ID_SETTING_ALARM));
     const int downloaded = LineCount(csv);
+    // The station's rain counter reads 1,000 from its next record on.
+    USBEmulatorControl("rain-counter 1000");
+    USBEmulatorControl("advance 5");
 
     // The window's thread asks the station's owner and goes on: with the station's next answer
     // late, the About box is not there when its command returns. Meanwhile the commands that open a
@@ -91,10 +106,13 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
         EXPECT_EQ(boxes.Boxes()[0].text, L"Upload success");
     }
 
-    // Half an hour at once: six records are read slot by slot, slowly. The menu of a language chosen
-    // meanwhile (its dialog opened before the read began) keeps the station commands greyed.
+    // Half an hour at once: six records are read slot by slot, slowly (5 counts of rain, the counter
+    // back to 0, 30 counts more). The menu of a language chosen meanwhile (its dialog opened before
+    // the read began) keeps the station commands greyed.
     USBEmulatorControl("slow 150");
-    USBEmulatorControl("advance 30");
+    for (const char* step :
+         {"rain-counter 1005", "advance 10", "rain-counter 0", "advance 10", "rain-counter 30", "advance 10"})
+        USBEmulatorControl(step);
     bool greyedWhileReading = false, languageChanged = false, greyedAtTheChange = false;
     ui::ScopedDialogAnswer languages;
     languages.Add(IDD_LANGUAGE, [&](CDialog& box) {
@@ -118,6 +136,11 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
         },
         60000));
     EXPECT_TRUE(greyedWhileReading) << "an upload could run beside the read";
+    // Each record carries the rain since the reset rising by what fell.
+    const std::vector<double> rain = LastRainCounts(csv, 6);
+    const double sinceTheReset = rain[0] + RainCountsToMm(30);
+    for (size_t i = 1; i < rain.size(); ++i)
+        EXPECT_NEAR(rain[i], i < 4 ? rain[0] : sinceTheReset, 0.1) << "record " << i;
     EXPECT_TRUE(greyedAtTheChange);
     EXPECT_FALSE(greyed(ID_SETTING_ALARM)) << "the menus stayed greyed after the read";
     ::SendMessageW(dialog->m_hWnd, WM_COMMAND, ID_SETTING_LANGUAGE, 0);
@@ -125,8 +148,10 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
 
     // A night: the whole history is read again; the menus are greyed from the moment it starts, and
     // the bar and the status show that read's progress from 0, never more than the read has done
-    // and never the countdown.
+    // and never the countdown. The rain counter went back to 10 at its start and rose no more: the
+    // records, the main window's figure and the count kept for the next start count nothing more.
     USBEmulatorControl("reset");
+    USBEmulatorControl("rain-counter 10");
     USBEmulatorControl("advance 300");
     bool reading = false, enabledWhileReading = false, countdownWhileReading = false;
     int barAhead = -1;
@@ -151,6 +176,13 @@ TEST(StationMenusDuringAGapReadChild, AreGreyedWhileTheStationIsReadAndEnabledWh
     EXPECT_EQ(barAhead, -1) << "the bar stood ahead of the read";
     EXPECT_FALSE(countdownWhileReading) << "the status showed the countdown during the read";
     EXPECT_TRUE(PumpUntil([&] { return LineCount(csv) >= downloaded + 6 + 60; }, 30000));
+    for (double night : LastRainCounts(csv, 60))
+        EXPECT_NEAR(night, sinceTheReset, 0.1);
+    wchar_t shown[64] = {};
+    ::GetDlgItemTextW(dialog->m_hWnd, IDC_RAIN_TOTAL, shown, 64);
+    EXPECT_NEAR(std::wcstod(shown, nullptr), sinceTheReset, 0.1) << "shown since the reset";
+    std::ifstream kept(dialog->RainTakenPath().c_str(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), RainBaseBytes(dialog->m_rainTaken));
     EXPECT_FALSE(greyed(ID_SETTING_ALARM));
     EXPECT_EQ(boxes.Count(), 1u);  // the upload's alone
 
